@@ -1,0 +1,123 @@
+#include "agreements/base.h"
+
+#include <algorithm>
+#include <iostream>
+#include <ostream>
+
+#include "core/textutil.h"
+
+namespace vellumark {
+
+std::string pronoun(std::string_view salutation) {
+    std::string s = lower(trim(salutation));
+    for (const char* her : {"mrs.", "smt.", "ms.", "kum.", "mrs", "smt", "ms", "kum"})
+        if (s == her) return "her";
+    if (s.rfind("m/s", 0) == 0) return "its";
+    return "his";
+}
+
+std::string safe_name(std::string_view text) {
+    std::string out;
+    bool gap = false;
+    for (char c : text) {
+        bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (keep) {
+            if (gap && !out.empty()) out += '_';
+            gap = false;
+            out += c;
+        } else {
+            gap = true;
+        }
+    }
+    return out;
+}
+
+std::vector<Field> AgreementType::fields() const { return collect_fields(groups); }
+
+Values AgreementType::defaults() const {
+    Values v;
+    for (const auto& f : fields()) v[f.key] = f.default_value;
+    return v;
+}
+
+Values AgreementType::sample() const { return {}; }
+
+std::vector<std::string> AgreementType::footer(const Values&) const { return footer_labels; }
+
+std::vector<std::string> AgreementType::check(const Values&) const { return {}; }
+
+Blocks AgreementType::stamp_space(const PageSetup& setup) {
+    Blocks doc;
+    if (setup.top_space_cm > 0) doc.push_back(Spacer{cm(setup.top_space_cm), true});
+    return doc;
+}
+
+Blocks AgreementType::document(const Values& values, const PageSetup& setup) const {
+    Blocks doc = stamp_space(setup);
+    append(doc, build(values));
+    return doc;
+}
+
+std::string AgreementType::file_stem(const Values&) const { return safe_name(upper(title)); }
+
+std::string AgreementType::stem_with(const std::string& stem, const Values& values, const std::string& key) const {
+    std::string name = safe_name(upper(raw_value(values, key)));
+    return name.empty() ? stem : stem + "_" + name;
+}
+
+Values AgreementType::with_defaults(const Values& values) const {
+    Values v = defaults();
+    for (auto& [k, val] : v) {
+        auto it = values.find(k);
+        if (it != values.end()) val = it->second;
+    }
+    return v;
+}
+
+// ---------------------------------------------------------------- registry
+
+std::vector<Unit>& units() {
+    static std::vector<Unit> list;
+    return list;
+}
+
+Registrar::Registrar(std::string unit, Factory make) { units().push_back({std::move(unit), std::move(make)}); }
+
+Registry Registry::build(const std::vector<Unit>& list, std::ostream& err) {
+    Registry r;
+    for (const auto& unit : list) {
+        try {
+            auto t = unit.make();
+            if (t && !t->key.empty()) r.owned_.push_back(std::move(t));
+        } catch (const std::exception& e) {
+            err << "[agreements] skipped " << unit.name << ": " << e.what() << "\n";
+        } catch (...) {
+            err << "[agreements] skipped " << unit.name << ": unknown error\n";
+        }
+    }
+    for (const auto& t : r.owned_) r.sorted_.push_back(t.get());
+    std::stable_sort(r.sorted_.begin(), r.sorted_.end(), [](const AgreementType* a, const AgreementType* b) {
+        if (a->order != b->order) return a->order < b->order;
+        return a->title < b->title;
+    });
+    return r;
+}
+
+const AgreementType* Registry::by_key(std::string_view key) const {
+    for (auto* t : sorted_)
+        if (t->key == key) return t;
+    return nullptr;
+}
+
+const AgreementType* Registry::by_title(std::string_view title) const {
+    for (auto* t : sorted_)
+        if (t->title == title) return t;
+    return nullptr;
+}
+
+const Registry& registry() {
+    static const Registry r = Registry::build(units(), std::cerr);
+    return r;
+}
+
+}  // namespace vellumark

@@ -1,0 +1,107 @@
+// The base of every agreement type, and the registry that collects them.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model.h"
+#include "core/setup.h"
+
+namespace vellumark {
+
+// Offered by party fields, in this order ("M/s." marks a firm).
+inline const std::vector<std::string> SALUTATIONS = {"Mr.", "Sri", "Mrs.", "Smt.", "Ms.", "Kum.", "Dr.", "M/s."};
+inline const std::vector<std::string> RELATIONS = {"S/o.", "D/o.", "W/o.", "C/o."};
+
+// "his", "her" or "its" for a party's salutation.
+std::string pronoun(std::string_view salutation);
+// Every run of characters other than ASCII letters and digits becomes one "_",
+// with none at either end: "K. Ravi  Kumar" -> "K_Ravi_Kumar".
+std::string safe_name(std::string_view text);
+
+// One agreement type. Identity and form are set by the constructor of each
+// type and never change afterwards; the registry holds one const instance.
+class AgreementType {
+   public:
+    virtual ~AgreementType() = default;
+
+    std::string key;            // stable identifier stored in drafts; empty = not registered
+    std::string title;          // unique, shown in the type chooser
+    std::string description;    // one line saying what the document is for
+    int order = 100;            // sort position in the chooser (smaller first)
+    std::vector<Group> groups;  // the form, in display order
+    std::vector<std::string> footer_labels{"", ""};  // signature labels at the foot of every page
+
+    virtual std::vector<Field> fields() const;
+    virtual Values defaults() const;
+    virtual Values sample() const;
+    virtual std::vector<std::string> footer(const Values& values) const;
+    virtual std::vector<std::string> check(const Values& values) const;
+    virtual Blocks build(const Values& values) const = 0;
+    // The blocks as printed: the first-page stamp space, then build().
+    virtual Blocks document(const Values& values, const PageSetup& setup) const;
+    virtual std::string file_stem(const Values& values) const;
+
+    // defaults() overlaid by `values` (keys that are not fields are dropped).
+    Values with_defaults(const Values& values) const;
+    // A new context over this type's fields.
+    Ctx context(const Values& values) const { return Ctx(fields(), values); }
+
+   protected:
+    // "STEM" or "STEM_" + safe_name(upper(name of `key`)) when that is not empty.
+    std::string stem_with(const std::string& stem, const Values& values, const std::string& key) const;
+    // The stamp-space spacer of the base rule, when the setup asks for one.
+    static Blocks stamp_space(const PageSetup& setup);
+};
+
+// ---------------------------------------------------------------- registry
+
+using Factory = std::function<std::unique_ptr<AgreementType>()>;
+
+struct Unit {
+    std::string name;  // the file the types come from, e.g. "rental"
+    Factory make;
+};
+
+// Every unit that registered itself, in registration order.
+std::vector<Unit>& units();
+
+// Called by VELLUMARK_REGISTER from each agreement type's file.
+struct Registrar {
+    Registrar(std::string unit, Factory make);
+};
+
+#define VELLUMARK_CONCAT_(a, b) a##b
+#define VELLUMARK_CONCAT(a, b) VELLUMARK_CONCAT_(a, b)
+// Registers agreement type `Type` from unit `unit_name`.
+#define VELLUMARK_REGISTER(Type, unit_name)                                              \
+    namespace {                                                                          \
+    const ::vellumark::Registrar VELLUMARK_CONCAT(registrar_, __LINE__){                 \
+        unit_name, [] { return std::unique_ptr<::vellumark::AgreementType>(new Type()); }}; \
+    }
+
+class Registry {
+   public:
+    // Builds the registry from `list`: a unit that throws is skipped with one
+    // line on `err`; types without a key are left out; the rest are sorted by
+    // order, then title.
+    static Registry build(const std::vector<Unit>& list, std::ostream& err);
+
+    const std::vector<const AgreementType*>& all() const { return sorted_; }
+    const AgreementType* by_key(std::string_view key) const;
+    const AgreementType* by_title(std::string_view title) const;
+    size_t size() const { return sorted_.size(); }
+
+   private:
+    std::vector<std::unique_ptr<AgreementType>> owned_;
+    std::vector<const AgreementType*> sorted_;
+};
+
+// The program's registry, built once from every registered unit on first use.
+const Registry& registry();
+
+}  // namespace vellumark

@@ -1,0 +1,395 @@
+#include "agreements/common.h"
+
+#include <cstdio>
+
+#include "core/textutil.h"
+
+namespace vellumark {
+
+std::string blank(size_t n) { return std::string(n, '_'); }
+
+// ---------------------------------------------------------------- fields
+
+const Field FITTINGS_FIELD{.key = "fittings",
+                           .label = "Fittings Provided",
+                           .kind = Kind::Multiline,
+                           .required = false,
+                           .hint = "One per line, e.g. Ceiling Fans - 3 Nos."};
+
+const Field EXTRA_TERMS_FIELD{.key = "extra_terms",
+                              .label = "Additional Conditions",
+                              .kind = Kind::Multiline,
+                              .required = false,
+                              .hint = "One condition per line; each becomes a numbered clause"};
+
+const std::vector<Field> WITNESS_FIELDS = {
+    {.key = "w1_name", .label = "Witness 1 Name", .required = false},
+    {.key = "w1_addr", .label = "Witness 1 Address", .required = false},
+    {.key = "w2_name", .label = "Witness 2 Name", .required = false},
+    {.key = "w2_addr", .label = "Witness 2 Address", .required = false},
+};
+
+std::vector<Field> party_fields(const std::string& p, const std::string& address_label) {
+    return {
+        {.key = p + "_sal", .label = "Salutation", .kind = Kind::Choice, .default_value = "Mr.",
+         .choices = SALUTATIONS, .editable = true},
+        {.key = p + "_name", .label = "Full Name", .hint = "As per Aadhaar, e.g. RAVI KUMAR GOUD"},
+        {.key = p + "_rel", .label = "Relation", .kind = Kind::Choice, .default_value = "S/o.",
+         .choices = RELATIONS},
+        {.key = p + "_father", .label = "Father's / Husband's Name"},
+        {.key = p + "_age", .label = "Age (years)", .kind = Kind::Number},
+        {.key = p + "_occ", .label = "Occupation", .hint = "e.g. Business, Private Employee, Retired"},
+        {.key = p + "_addr", .label = address_label, .kind = Kind::Multiline, .hint = "H.No., Street, Area, City-PIN"},
+        {.key = p + "_mobile", .label = "Mobile No.", .kind = Kind::Mobile, .required = false},
+        {.key = p + "_aadhaar", .label = "Aadhaar No.", .kind = Kind::Aadhaar, .required = false},
+    };
+}
+
+std::vector<Field> payment_fields(const std::string& pfx, const std::string& paid_label) {
+    return {
+        {.key = pfx + "_mode", .label = paid_label, .kind = Kind::Choice, .required = false, .default_value = "Cash",
+         .choices = {"Cash", "Cheque", "Demand Draft", "Bank Transfer", "UPI"}, .editable = true},
+        {.key = pfx + "_ref", .label = "Cheque / DD / UTR No.", .required = false},
+        {.key = pfx + "_date", .label = "Payment Date", .kind = Kind::Date, .required = false, .hint = "DD-MM-YYYY"},
+        {.key = pfx + "_bank", .label = "Bank & Branch", .required = false, .hint = "e.g. SBI, Begumpet Branch"},
+    };
+}
+
+std::vector<Field> property_fields(const std::string& title_hint) {
+    return {
+        {.key = "prop_type", .label = "Property Type", .kind = Kind::Choice, .default_value = "Open Plot",
+         .choices = {"Open Plot", "Independent House", "Flat"}},
+        {.key = "prop_no", .label = "Plot / House / Flat No.",
+         .hint = "e.g. Plot No. 45  or  H.No. 3-4-56  or  Flat No. 302"},
+        {.key = "floor", .label = "Floor (flats only)", .required = false, .hint = "e.g. Third"},
+        {.key = "survey_no", .label = "Survey No(s).", .required = false, .hint = "e.g. 123/A & 124"},
+        {.key = "locality", .label = "Colony / Venture / Building", .hint = "e.g. Sri Sai Nagar Colony"},
+        {.key = "village", .label = "Village / Area", .hint = "e.g. Boduppal"},
+        {.key = "mandal", .label = "Mandal", .hint = "e.g. Medipally"},
+        {.key = "district", .label = "District", .kind = Kind::Choice, .default_value = "Hyderabad",
+         .choices = {"Hyderabad", "Ranga Reddy", "Medchal-Malkajgiri", "Sangareddy", "Vikarabad",
+                     "Yadadri Bhuvanagiri"},
+         .editable = true},
+        {.key = "muni", .label = "Municipal Limits", .required = false,
+         .hint = "e.g. GHMC, Boduppal Municipal Corporation"},
+        {.key = "extent", .label = "Land Extent / UDS (Sq. Yards)", .kind = Kind::Number,
+         .hint = "Plot area, or undivided share of land for a flat; Sq. Mtrs. is automatic"},
+        {.key = "plinth", .label = "Built-up / Plinth Area (Sq. Ft.)", .kind = Kind::Number, .required = false,
+         .hint = "House or flat"},
+        {.key = "north", .label = "Boundary - North"},
+        {.key = "south", .label = "Boundary - South"},
+        {.key = "east", .label = "Boundary - East"},
+        {.key = "west", .label = "Boundary - West"},
+        {.key = "title_doc", .label = "Owner's Title Document", .required = false, .hint = title_hint},
+    };
+}
+
+// ---------------------------------------------------------------- text functions
+
+namespace {
+
+std::string trim_chars(std::string_view s, std::string_view chars) {
+    size_t b = 0, e = s.size();
+    while (b < e && chars.find(s[b]) != std::string_view::npos) ++b;
+    while (e > b && chars.find(s[e - 1]) != std::string_view::npos) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+// A whole-number count from a number field's raw text (fractions cut).
+long long whole(const std::string& raw) {
+    auto n = parse_number(raw);
+    return n ? static_cast<long long>(*n) : 0;
+}
+
+}  // namespace
+
+std::string join_address(const std::string& raw) {
+    std::string out;
+    for (const auto& line : split_lines(raw)) {
+        std::string t = trim_chars(trim(line), ",");
+        t = trim(t);
+        if (t.empty()) continue;
+        if (!out.empty()) out += ", ";
+        out += t;
+    }
+    return rstrip(out, ".");
+}
+
+std::vector<std::string> lines_of(const Ctx& ctx, const std::string& key) {
+    std::vector<std::string> out;
+    for (const auto& line : split_lines(ctx.raw(key))) {
+        std::string t = trim(line);
+        if (!t.empty()) out.push_back(t);
+    }
+    return out;
+}
+
+std::string borne_by(const std::string& choice) {
+    if (starts_with_ci(trim(choice), "both")) return "both the parties equally";
+    return "the " + choice;
+}
+
+std::string num(const std::string& text) {
+    auto n = parse_number(text);
+    return n ? format_number(*n) : trim(text);
+}
+
+// ---------------------------------------------------------------- context functions
+
+void party_ctx(Ctx& ctx, const std::string& p) {
+    ctx.put(p + "_sal");
+    ctx.put(p + "_name", upper);
+    ctx.put(p + "_rel");
+    ctx.put(p + "_father", upper);
+    ctx.put(p + "_age");
+    ctx.put(p + "_occ");
+    ctx.put(p + "_addr", join_address);
+    ctx.optional(p + "_mob", p + "_mobile", [](const std::string& r) { return ", Mobile No. " + format_mobile(r); });
+    ctx.optional(p + "_aad", p + "_aadhaar", [](const std::string& r) { return ", Aadhaar No. " + format_aadhaar(r); });
+    ctx.set_text(p + "_his", pronoun(ctx.raw(p + "_sal")));
+}
+
+V money_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
+    return ctx.derived(name, key, [](const std::string& r) -> std::optional<std::string> {
+        auto a = parse_amount(r);
+        if (!a) return std::nullopt;
+        return rs(*a) + " (" + rupees_in_words(*a) + ")";
+    });
+}
+
+V months_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
+    return ctx.derived(name, key, [](const std::string& r) -> std::optional<std::string> {
+        auto n = parse_number(r);
+        if (!n) return std::nullopt;
+        long long m = static_cast<long long>(*n);
+        return number_to_words(m) + " (" + std::to_string(m) + ")";
+    });
+}
+
+V blank_or(Ctx& ctx, const std::string& name, const std::string& key, Format fn, const std::string& blank_text) {
+    ctx.field(key);  // a key that is not a field is a fault of the type
+    std::string r = ctx.raw(key);
+    V v{r.empty() ? blank_text : (fn ? fn(r) : r), key, false, false};
+    ctx.set(name, v);
+    return v;
+}
+
+void term_ctx(Ctx& ctx, const std::string& start_key, const std::string& months_key) {
+    ctx.derived("start", start_key, [](const std::string& r) -> std::optional<std::string> {
+        auto d = parse_date(r);
+        if (!d) return std::nullopt;
+        return short_date(*d);
+    });
+    months_ctx(ctx, "months", months_key);
+    if (ctx.has(start_key) && ctx.has(months_key)) {
+        auto start = parse_date(ctx.raw(start_key));
+        ctx.set("end", V{short_date(tenancy_end(*start, whole(ctx.raw(months_key)))), start_key, false, false});
+    } else {
+        ctx.set("end", ctx.ph(start_key, "End Date"));
+    }
+    ctx.derived("renew_every", months_key, [](const std::string& r) -> std::optional<std::string> {
+        auto n = parse_number(r);
+        if (!n) return std::nullopt;
+        return lower(number_to_words(static_cast<long long>(*n)));
+    });
+}
+
+V city_ctx(Ctx& ctx, const std::string& key) {
+    ctx.field(key);
+    std::string r = ctx.raw(key);
+    std::string city = trim(r.substr(0, r.find(',')));
+    V v{city.empty() ? "Hyderabad" : city, key, false, false};
+    ctx.set("city", v);
+    return v;
+}
+
+std::string payment_ctx(Ctx& ctx, const std::string& pfx) {
+    V mode = ctx.put(pfx + "_mode");
+    if (ctx.raw(pfx + "_mode").empty()) ctx.set(pfx + "_mode", V{blank(16), pfx + "_mode", false, false});
+    (void)mode;
+    ctx.optional(pfx + "_ref", pfx + "_ref", [](const std::string& r) { return " (Ref. No. " + r + ")"; });
+    ctx.optional(pfx + "_date", pfx + "_date", [](const std::string& r) {
+        auto d = parse_date(r);
+        return d ? " dated " + short_date(*d) : std::string();
+    });
+    ctx.optional(pfx + "_bank", pfx + "_bank",
+                 [](const std::string& r) { return ", drawn on / through " + rstrip(r, "."); });
+    return "{" + pfx + "_mode}{" + pfx + "_ref}{" + pfx + "_date}{" + pfx + "_bank}";
+}
+
+std::string property_ctx(Ctx& ctx) {
+    bool flat = ctx.raw("prop_type") == "Flat";
+    ctx.put("prop_type");
+    ctx.put("prop_no");
+    ctx.optional("floor", "floor", [](const std::string& r) { return ", on the " + rstrip(r, ".") + " Floor"; });
+    ctx.optional("survey_no", "survey_no", [](const std::string& r) { return ", in Survey No. " + r; });
+    ctx.put("locality");
+    ctx.put("village");
+    ctx.put("mandal");
+    ctx.put("district");
+    ctx.optional("muni", "muni", [](const std::string& r) { return ", within the limits of " + rstrip(r, "."); });
+    ctx.derived("extent", "extent", [](const std::string& r) -> std::optional<std::string> {
+        auto n = parse_number(r);
+        if (!n) return std::nullopt;
+        char metres[64];
+        std::snprintf(metres, sizeof metres, "%.2f", *n * SQ_YD_TO_SQ_M);
+        return format_number(*n) + " Sq. Yards (or " + metres + " Sq. Mtrs.)";
+    });
+    std::string area;
+    if (flat) {
+        ctx.derived(
+            "plinth", "plinth", [](const std::string& r) { return num(r) + " Sq. Ft."; }, "Built-up Area");
+        area = "with a built-up area of **{plinth}**, together with an undivided share of land admeasuring **{extent}**";
+    } else {
+        ctx.optional("plinth", "plinth", [](const std::string& r) { return ", with a plinth area of " + num(r) + " Sq. Ft."; });
+        area = "admeasuring **{extent}**{plinth}";
+    }
+    ctx.put("north");
+    ctx.put("south");
+    ctx.put("east");
+    ctx.put("west");
+    ctx.optional("title_doc", "title_doc",
+                 [](const std::string& r) { return ", having acquired the same under " + rstrip(r, "."); });
+    return area;
+}
+
+// ---------------------------------------------------------------- template texts
+
+std::string party_template(const std::string& p, const std::string& address_word) {
+    return "{" + p + "_sal} {" + p + "_name} {" + p + "_rel} {" + p + "_father}, aged about {" + p +
+           "_age} years, Occupation: {" + p + "_occ}, " + address_word + " {" + p + "_addr}{" + p + "_mob}{" + p +
+           "_aad}.";
+}
+
+// ---------------------------------------------------------------- block builders
+
+Clauses extra_clauses(const Ctx& ctx, const std::string& key) {
+    Clauses out;
+    for (const auto& line : lines_of(ctx, key)) {
+        std::string text;
+        if (starts_with_ci(line, "that ")) {
+            text = "That " + line.substr(5);
+        } else {
+            std::string rest = line;
+            rest[0] = lower(std::string(1, rest[0]))[0];
+            text = "That " + rest;
+        }
+        Run r = text_run(text);
+        r.field = key;
+        out.push_back(std::vector<Run>{r});
+    }
+    return out;
+}
+
+Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx) {
+    Blocks out;
+    int n = 0;
+    for (const auto& c : clauses) {
+        POpts o{.space_after = 6, .number = std::to_string(++n) + ".", .indent = CLAUSE_INDENT};
+        if (const auto* tmpl = std::get_if<std::string>(&c))
+            out.push_back(P(*tmpl, ctx, o));
+        else
+            out.push_back(P(std::get<std::vector<Run>>(c), o));
+    }
+    return out;
+}
+
+Blocks schedule(const Ctx& ctx, const std::string& title, const std::string& key) {
+    auto lines = lines_of(ctx, key);
+    if (lines.empty()) return {};
+    Blocks out;
+    out.push_back(P(std::vector<Run>{text_run(title, true, true)},
+                    {.align = Align::Center, .space_before = 24, .space_after = 8, .keep_with_next = true}));
+    int n = 0;
+    for (const auto& line : lines) {
+        Run r = text_run(line);
+        r.field = key;
+        out.push_back(P(std::vector<Run>{r}, {.align = Align::Left,
+                                              .space_after = 3,
+                                              .number = std::to_string(++n) + ".",
+                                              .indent = CLAUSE_INDENT}));
+    }
+    return out;
+}
+
+Blocks witness_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties) {
+    Blocks out;
+    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
+                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
+    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
+    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
+    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
+    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
+    size_t rows = parties.size() < 2 ? parties.size() : 2;
+    for (size_t i = 0; i < rows; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const auto& [role, p] = parties[i];
+        Columns row;
+        row.widths = {0.5, 0.5};
+        row.keep_with_next = i + 1 < parties.size();
+        row.cols.push_back({
+            P(std::vector<Run>{text_run(n + ". " + blank(22))}, {.align = Align::Left, .space_before = 26, .space_after = 2}),
+            P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
+            P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
+        });
+        row.cols.push_back({
+            P(std::vector<Run>{text_run(blank(22))}, {.align = Align::Center, .space_before = 26, .space_after = 2}),
+            P(std::vector<Run>{text_run(role, true)}, {.align = Align::Center, .space_after = 0}),
+            P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
+        });
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& payer_role, const std::string& payee,
+                     const std::string& payee_role, const std::string& amount, const std::string& purpose,
+                     const std::string& pfx) {
+    std::string fragment = payment_ctx(ctx, pfx);
+    Blocks out;
+    out.push_back(P(std::vector<Run>{text_run("RECEIPT", true, true)},
+                    {.align = Align::Center, .space_before = 28, .space_after = 10, .keep_with_next = true}));
+    out.push_back(P("Received from **{" + payer + "_sal} {" + payer + "_name}**, the " + payer_role +
+                        " herein, a sum of **{" + amount + "}** " + purpose + ", by way of " + fragment + ".",
+                    ctx, {.space_after = 10, .keep_with_next = true}));
+    Columns sign;
+    sign.widths = {0.55, 0.45};
+    sign.cols.push_back({
+        P(std::vector<Run>{text_run("WITNESSES:", true)}, {.align = Align::Left, .space_before = 6, .space_after = 4}),
+        P(std::vector<Run>{text_run("1. " + blank(22))}, {.align = Align::Left, .space_before = 20, .space_after = 2}),
+        P(std::vector<Run>{text_run("2. " + blank(22))}, {.align = Align::Left, .space_before = 26, .space_after = 8}),
+    });
+    sign.cols.push_back({
+        P(std::vector<Run>{text_run("I SAY RECEIVED", true)}, {.align = Align::Center, .space_before = 6, .space_after = 30}),
+        P(std::vector<Run>{text_run(blank(22))}, {.align = Align::Center, .space_after = 2}),
+        P(payee_role, ctx, {.align = Align::Center, .bold = true, .space_after = 0}),
+        P("({" + payee + "_sal} {" + payee + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
+    });
+    out.push_back(std::move(sign));
+    return out;
+}
+
+Blocks property_schedule(const Ctx& ctx, const std::string& area) {
+    Blocks out;
+    out.push_back(P(std::vector<Run>{text_run("SCHEDULE OF PROPERTY", true, true)},
+                    {.align = Align::Center, .space_before = 18, .space_after = 8, .keep_with_next = true}));
+    out.push_back(P("All that {prop_type} bearing **{prop_no}**{floor}{survey_no}, {locality}, situated at {village}, "
+                    "{mandal} Mandal, {district} District{muni}, " +
+                        area + ", and bounded as follows:",
+                    ctx, {.space_after = 6, .keep_with_next = true}));
+    const char* sides[] = {"North", "South", "East", "West"};
+    const char* keys[] = {"north", "south", "east", "west"};
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(P(std::string("{") + keys[i] + "}", ctx,
+                        {.align = Align::Left,
+                         .bold = true,
+                         .space_after = 2,
+                         .number = std::string(sides[i]) + "  :",
+                         .indent = BOUNDARY_INDENT,
+                         .left_indent = 24,
+                         .keep_with_next = i < 3}));
+    }
+    return out;
+}
+
+}  // namespace vellumark

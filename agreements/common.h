@@ -1,0 +1,102 @@
+// The shared kit every agreement type assembles its document from: ready-made
+// field lists (party, property, payment, witnesses), the context functions that
+// turn those fields into template values, and block builders that return
+// finished paragraphs (numbered clauses, schedules, witness and signature rows,
+// the property schedule, the payment receipt).
+//
+// A type calls the `..._fields` function when it declares its groups and the
+// matching `..._ctx` function at the start of build(); block builders read the
+// entries stored earlier, so the context function must run first.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "agreements/base.h"
+#include "core/model.h"
+
+namespace vellumark {
+
+inline constexpr double CLAUSE_INDENT = 22;     // hanging width of clause and schedule numbers
+inline constexpr double BOUNDARY_INDENT = 58;   // hanging width of boundary labels
+inline constexpr double SQ_YD_TO_SQ_M = 0.836127;
+
+// "_" repeated n times: the blank lines of printed forms.
+std::string blank(size_t n);
+
+// ---------------------------------------------------------------- fields
+
+extern const Field FITTINGS_FIELD;      // fittings
+extern const Field EXTRA_TERMS_FIELD;   // extra_terms
+extern const std::vector<Field> WITNESS_FIELDS;  // w1_name, w1_addr, w2_name, w2_addr
+
+// The nine fields of a person: {p}_sal, _name, _rel, _father, _age, _occ, _addr, _mobile, _aadhaar.
+std::vector<Field> party_fields(const std::string& p, const std::string& address_label = "Residential Address");
+// How one payment was made: {pfx}_mode, _ref, _date, _bank (all optional).
+std::vector<Field> payment_fields(const std::string& pfx, const std::string& paid_label);
+// A Telangana property with its extent and four boundaries (fixed keys).
+std::vector<Field> property_fields(
+    const std::string& title_hint = "e.g. registered Sale Deed Doc. No. 1234/2015, SRO Uppal");
+
+// ---------------------------------------------------------------- text functions
+
+// An address typed on several lines as one line: "H.No. 1-2, Street, City-500001".
+std::string join_address(const std::string& raw);
+// The lines of a multi-line field, trimmed, empty ones dropped.
+std::vector<std::string> lines_of(const Ctx& ctx, const std::string& key);
+// "both the parties equally" for a choice beginning "both", else "the " + choice.
+std::string borne_by(const std::string& choice);
+// A number for printing: 200, 12.5, 1234.57 (the text as given when it is not a number).
+std::string num(const std::string& text);
+
+// ---------------------------------------------------------------- context functions
+
+// {p}_sal, _name, _rel, _father, _age, _occ, _addr, _mob, _aad and _his.
+void party_ctx(Ctx& ctx, const std::string& p);
+// "Rs.12,000/- (Rupees Twelve Thousand Only)" under `name`.
+V money_ctx(Ctx& ctx, const std::string& name, const std::string& key);
+// "Eleven (11)" under `name`.
+V months_ctx(Ctx& ctx, const std::string& name, const std::string& key);
+// The raw value (through `fn`) tagged with `key`, or `blank_text` tagged with `key` when empty.
+V blank_or(Ctx& ctx, const std::string& name, const std::string& key, Format fn = {},
+           const std::string& blank_text = blank(24));
+// `start`, `months`, `end` and `renew_every` for a fixed term of months.
+void term_ctx(Ctx& ctx, const std::string& start_key = "start", const std::string& months_key = "months");
+// `city`: the place of execution up to its first comma ("Hyderabad" when empty).
+V city_ctx(Ctx& ctx, const std::string& key = "place");
+// {pfx}_mode, _ref, _date, _bank; returns "{pfx_mode}{pfx_ref}{pfx_date}{pfx_bank}".
+std::string payment_ctx(Ctx& ctx, const std::string& pfx);
+// The property entries; returns the area fragment for property_schedule().
+std::string property_ctx(Ctx& ctx);
+
+// ---------------------------------------------------------------- template texts
+
+// "{p_sal} {p_name} {p_rel} {p_father}, aged about {p_age} years, Occupation: {p_occ},
+//  Resident of {p_addr}{p_mob}{p_aad}."
+std::string party_template(const std::string& p, const std::string& address_word = "Resident of");
+
+// ---------------------------------------------------------------- block builders
+
+// A clause is a template text, or ready-made runs used as they are.
+using Clause = std::variant<std::string, std::vector<Run>>;
+using Clauses = std::vector<Clause>;
+
+// The operator's additional conditions as ready-made "That ..." clauses.
+Clauses extra_clauses(const Ctx& ctx, const std::string& key = "extra_terms");
+// Numbered paragraphs "1.", "2.", ... with a hanging indent.
+Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx);
+// A titled, numbered list from a multi-line field; nothing when the field is empty.
+Blocks schedule(const Ctx& ctx, const std::string& title, const std::string& key);
+// "WITNESSES:" and up to two rows: a witness on the left, a party's signature on the right.
+// `parties` are (role label, prefix) pairs such as {"LANDLORD", "ll"}.
+Blocks witness_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties);
+// A "RECEIPT" annexure signed by the payee.
+Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& payer_role, const std::string& payee,
+                     const std::string& payee_role, const std::string& amount, const std::string& purpose,
+                     const std::string& pfx);
+// "SCHEDULE OF PROPERTY" with its description and four boundary lines.
+Blocks property_schedule(const Ctx& ctx, const std::string& area);
+
+}  // namespace vellumark

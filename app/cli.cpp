@@ -1,0 +1,184 @@
+#include "app/cli.h"
+
+#include <iostream>
+#include <optional>
+
+#include "agreements/base.h"
+#include "app/selftest.h"
+#include "core/fileutil.h"
+#include "core/serialize.h"
+#include "core/setup.h"
+
+namespace vellumark::cli {
+
+namespace {
+
+struct Options {
+    std::vector<std::string> positional;
+    std::optional<std::string> format;
+    std::optional<std::string> settings;
+    std::string bad;  // the first option that could not be read
+};
+
+Options parse_options(const std::vector<std::string>& args, size_t from) {
+    Options o;
+    for (size_t i = from; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::optional<std::string>& into) {
+            if (i + 1 < args.size()) into = args[++i];
+            else if (o.bad.empty()) o.bad = a + " needs a value";
+        };
+        if (a == "--format") value(o.format);
+        else if (a.rfind("--format=", 0) == 0) o.format = a.substr(9);
+        else if (a == "--settings") value(o.settings);
+        else if (a.rfind("--settings=", 0) == 0) o.settings = a.substr(11);
+        else if (a.size() > 1 && a[0] == '-' && o.bad.empty()) o.bad = "unknown option " + a;
+        else o.positional.push_back(a);
+    }
+    return o;
+}
+
+int usage_error(std::ostream& err, const std::string& what) {
+    err << "vellumark: " << what << "\n\n" << usage();
+    return 2;
+}
+
+// A draft, its agreement type and the values to render: defaults() overlaid by
+// the draft's values. On failure the reason is on `err` and none is returned.
+struct Loaded {
+    const AgreementType* type;
+    Values values;
+};
+
+std::optional<Loaded> load_draft(const std::string& path, std::ostream& err) {
+    try {
+        Draft d = read_draft(utf8_path(path));
+        const AgreementType* t = registry().by_key(d.agreement);
+        if (!t) throw DraftError("'" + d.agreement + "'");
+        return Loaded{t, t->with_defaults(d.values)};
+    } catch (const DraftError& e) {
+        err << "Could not open this draft:\n" << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+PageSetup page_setup(const Options& o) {
+    if (o.settings) return read_settings_file(utf8_path(*o.settings)).page;
+    return load_settings().page;
+}
+
+int cmd_types(std::ostream& out) {
+    for (const AgreementType* t : registry().all()) out << t->key << "\t" << t->title << "\n";
+    return 0;
+}
+
+int cmd_sample(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.positional.size() != 1) return usage_error(err, "sample needs one agreement key");
+    const AgreementType* t = registry().by_key(o.positional[0]);
+    if (!t) {
+        err << "Unknown agreement type '" << o.positional[0] << "'. `vellumark types` lists them.\n";
+        return 1;
+    }
+    Values v = t->with_defaults(t->sample());
+    std::vector<std::string> order;
+    for (const auto& f : t->fields()) order.push_back(f.key);
+    out << draft_json(t->key, order, v);
+    return 0;
+}
+
+int cmd_render(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.positional.size() != 1) return usage_error(err, "render needs one draft file");
+    std::string format = o.format.value_or("json");
+    if (format != "json" && format != "text") return usage_error(err, "--format is json or text");
+    auto loaded = load_draft(o.positional[0], err);
+    if (!loaded) return 1;
+    const AgreementType& t = *loaded->type;
+    const Values& values = loaded->values;
+
+    Blocks blocks;
+    try {
+        blocks = t.document(values, page_setup(o));
+    } catch (const std::exception& e) {
+        err << "Could not render '" << t.key << "': " << describe_error(e) << "\n";
+        return 1;
+    }
+    if (format == "text") {
+        out << blocks_to_text(blocks);
+        return 0;
+    }
+
+    ojson missing = ojson::array(), invalid = ojson::array();
+    for (const auto& f : t.fields()) {
+        std::string raw = raw_value(values, f.key);
+        if (!validate(f, raw).ok) invalid.push_back(f.label);
+        if (is_required(f, values) && !is_complete(f, raw)) missing.push_back(f.label);
+    }
+    for (const auto& m : t.check(values)) invalid.push_back(m);
+
+    ojson doc = ojson::object();
+    doc["agreement"] = t.key;
+    doc["title"] = t.title;
+    doc["file_stem"] = t.file_stem(values);
+    doc["footer"] = t.footer(values);
+    doc["missing"] = missing;
+    doc["invalid"] = invalid;
+    doc["blocks"] = blocks_to_json(blocks);
+    out << doc.dump(2, ' ', false, ojson::error_handler_t::replace) << "\n";
+    return 0;
+}
+
+int cmd_selftest(const std::vector<std::string>& args, std::ostream& err) {
+    size_t i = 0;
+    while (i < args.size() && args[i] != "--selftest") ++i;
+    if (i + 1 >= args.size()) {
+        err << "usage: vellumark --selftest REPORT.json\n";
+        return 2;
+    }
+    try {
+        selftest(utf8_path(args[i + 1]));
+    } catch (const std::exception& e) {
+        err << "Could not write the self-test report: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "Usage:\n"
+           "  vellumark                           open the window\n"
+           "  vellumark --selftest REPORT.json    render every agreement type, write a JSON report\n"
+           "  vellumark types                     list the agreement types: key, a tab, title\n"
+           "  vellumark sample KEY                print a filled-in draft of one type\n"
+           "  vellumark render DRAFT.json [--format json|text] [--settings FILE]\n"
+           "                                      print the document a draft makes\n"
+           "  vellumark help                      show this text\n";
+}
+
+bool is_cli(const std::vector<std::string>& args) {
+    for (const auto& a : args)
+        if (a == "--selftest") return true;
+    if (args.empty()) return false;
+    const std::string& c = args[0];
+    return c == "types" || c == "sample" || c == "render" || c == "help" || c == "--help" || c == "-h";
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    for (const auto& a : args)
+        if (a == "--selftest") return cmd_selftest(args, err);
+    if (args.empty()) return usage_error(err, "no command given");
+    const std::string& c = args[0];
+    if (c == "help" || c == "--help" || c == "-h") {
+        out << usage();
+        return 0;
+    }
+    Options o = parse_options(args, 1);
+    if (!o.bad.empty()) return usage_error(err, o.bad);
+    if (c == "types") return cmd_types(out);
+    if (c == "sample") return cmd_sample(o, out, err);
+    if (c == "render") return cmd_render(o, out, err);
+    return usage_error(err, "unknown command '" + c + "'");
+}
+
+}  // namespace vellumark::cli

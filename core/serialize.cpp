@@ -1,0 +1,155 @@
+#include "core/serialize.h"
+
+#include <system_error>
+
+#include "core/fileutil.h"
+
+namespace vellumark {
+
+namespace {
+ojson opt(const std::optional<std::string>& s) { return s ? ojson(*s) : ojson(nullptr); }
+}  // namespace
+
+ojson run_to_json(const Run& r) {
+    ojson j = ojson::object();
+    j["text"] = r.text;
+    j["bold"] = r.bold;
+    j["italic"] = r.italic;
+    j["underline"] = r.underline;
+    j["field"] = opt(r.field);
+    j["placeholder"] = r.placeholder;
+    j["invalid"] = r.invalid;
+    return j;
+}
+
+ojson para_to_json(const Para& p) {
+    ojson j = ojson::object();
+    j["type"] = "para";
+    j["align"] = align_name(p.align);
+    j["size"] = p.size ? ojson(*p.size) : ojson(nullptr);
+    j["space_before"] = p.space_before;
+    j["space_after"] = p.space_after;
+    j["number"] = opt(p.number);
+    j["indent"] = p.indent;
+    j["left_indent"] = p.left_indent;
+    j["keep_with_next"] = p.keep_with_next;
+    ojson rs = ojson::array();
+    for (const auto& r : p.runs) rs.push_back(run_to_json(r));
+    j["runs"] = rs;
+    return j;
+}
+
+ojson block_to_json(const Block& b) {
+    return std::visit(
+        [](const auto& x) -> ojson {
+            using T = std::decay_t<decltype(x)>;
+            ojson j = ojson::object();
+            if constexpr (std::is_same_v<T, Para>) {
+                return para_to_json(x);
+            } else if constexpr (std::is_same_v<T, Spacer>) {
+                j["type"] = "spacer";
+                j["height"] = x.height;
+                j["first_page_only"] = x.first_page_only;
+            } else if constexpr (std::is_same_v<T, Columns>) {
+                j["type"] = "columns";
+                j["widths"] = x.widths;
+                j["keep_with_next"] = x.keep_with_next;
+                ojson cols = ojson::array();
+                for (const auto& col : x.cols) {
+                    ojson c = ojson::array();
+                    for (const auto& p : col) c.push_back(para_to_json(p));
+                    cols.push_back(c);
+                }
+                j["cols"] = cols;
+            } else {
+                j["type"] = "page_break";
+            }
+            return j;
+        },
+        b);
+}
+
+ojson blocks_to_json(const Blocks& blocks) {
+    ojson a = ojson::array();
+    for (const auto& b : blocks) a.push_back(block_to_json(b));
+    return a;
+}
+
+std::string para_text(const Para& p) {
+    std::string s;
+    for (const auto& r : p.runs) s += r.text;
+    return s;
+}
+
+namespace {
+void para_line(std::string& out, const Para& p) {
+    if (p.number) out += *p.number + " ";
+    out += para_text(p);
+    out += "\n";
+}
+}  // namespace
+
+std::string blocks_to_text(const Blocks& blocks) {
+    std::string out;
+    for (const auto& b : blocks) {
+        if (const auto* p = std::get_if<Para>(&b)) {
+            para_line(out, *p);
+        } else if (std::holds_alternative<Spacer>(b)) {
+            out += "\n";
+        } else if (const auto* c = std::get_if<Columns>(&b)) {
+            for (const auto& col : c->cols)
+                for (const auto& p : col) para_line(out, p);
+        } else {
+            out += "---- page break ----\n";
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- drafts
+
+Draft parse_draft(std::string_view text) {
+    ojson doc;
+    try {
+        doc = ojson::parse(text);
+    } catch (const ojson::exception& e) {
+        throw DraftError(e.what());
+    }
+    if (!doc.is_object()) throw DraftError("the file does not hold a JSON object");
+    auto agreement = doc.find("agreement");
+    if (agreement == doc.end()) throw DraftError("'agreement'");
+    if (!agreement->is_string()) throw DraftError("'agreement' is not a text");
+    Draft d;
+    d.agreement = agreement->get<std::string>();
+    auto values = doc.find("values");
+    if (values != doc.end() && !values->is_null()) {
+        if (!values->is_object()) throw DraftError("'values' is not a JSON object");
+        for (const auto& [k, v] : values->items())
+            if (v.is_string()) d.values[k] = v.get<std::string>();
+    }
+    return d;
+}
+
+Draft read_draft(const std::filesystem::path& path) {
+    std::string text;
+    try {
+        text = read_file(path);
+    } catch (const std::system_error& e) {
+        throw DraftError(e.code().message() + ": " + path_utf8(path));
+    }
+    return parse_draft(text);
+}
+
+std::string draft_json(const std::string& agreement, const std::vector<std::string>& order, const Values& values) {
+    ojson doc = ojson::object();
+    doc["agreement"] = agreement;
+    ojson vals = ojson::object();
+    for (const auto& k : order) {
+        auto it = values.find(k);
+        vals[k] = it == values.end() ? std::string() : it->second;
+    }
+    doc["values"] = vals;
+    return doc.dump(2, ' ', false, ojson::error_handler_t::replace) + "\n";
+}
+
+}  // namespace vellumark

@@ -1,0 +1,115 @@
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/fileutil.h"
+
+namespace vellumark::test {
+
+namespace fs = std::filesystem;
+
+std::vector<const Para*> paras(const Blocks& blocks) {
+    std::vector<const Para*> out;
+    for (const auto& b : blocks) {
+        if (const auto* p = std::get_if<Para>(&b)) out.push_back(p);
+        else if (const auto* c = std::get_if<Columns>(&b))
+            for (const auto& col : c->cols)
+                for (const auto& q : col) out.push_back(&q);
+    }
+    return out;
+}
+
+std::vector<std::string> texts(const Blocks& blocks) {
+    std::vector<std::string> out;
+    for (const Para* p : paras(blocks)) out.push_back((p->number ? *p->number + " " : "") + para_text(*p));
+    return out;
+}
+
+std::vector<std::string> numbered(const Blocks& blocks) {
+    std::vector<std::string> out;
+    for (const Para* p : paras(blocks))
+        if (p->number) out.push_back(*p->number + " " + para_text(*p));
+    return out;
+}
+
+std::string find_para(const Blocks& blocks, const std::string& prefix) {
+    for (const Para* p : paras(blocks)) {
+        std::string t = para_text(*p);
+        if (t.rfind(prefix, 0) == 0) return t;
+    }
+    return "";
+}
+
+const AgreementType& type_of(const std::string& key) {
+    const AgreementType* t = registry().by_key(key);
+    if (!t) throw std::runtime_error("agreement type not registered: " + key);
+    return *t;
+}
+
+Values fresh(const AgreementType& t, const Values& overrides) {
+    Values v = t.defaults();
+    for (const auto& [k, val] : overrides) v[k] = val;
+    return v;
+}
+
+Values sampled(const AgreementType& t, const Values& overrides) {
+    Values v = t.defaults();
+    for (const auto& [k, val] : t.sample()) v[k] = val;
+    for (const auto& [k, val] : overrides) v[k] = val;
+    return v;
+}
+
+TempDir::TempDir() {
+    static std::atomic<int> n{0};
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = fs::temp_directory_path() / ("vellumark_test_" + std::to_string(stamp) + "_" + std::to_string(n++));
+    fs::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+        had_ = true;
+        old_ = old;
+    }
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (had_) setenv(name_.c_str(), old_.c_str(), 1);
+    else unsetenv(name_.c_str());
+}
+
+namespace {
+std::string shell_quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'') q += "'\\''";
+        else q += c;
+    }
+    return q + "'";
+}
+}  // namespace
+
+ProcResult run_program(const std::vector<std::string>& args, const std::string& env_prefix) {
+    TempDir tmp;
+    std::string cmd = env_prefix + " " + shell_quote(VELLUMARK_BINARY);
+    for (const auto& a : args) cmd += " " + shell_quote(a);
+    cmd += " >" + shell_quote((tmp / "out").string()) + " 2>" + shell_quote((tmp / "err").string()) + " </dev/null";
+    int status = std::system(cmd.c_str());
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return {code, read_file(tmp / "out"), read_file(tmp / "err")};
+}
+
+}  // namespace vellumark::test
