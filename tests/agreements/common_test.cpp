@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "agreements/common.h"
+#include "support/test_support.h"
+
+namespace vellumark {
+namespace {
+
+using test::paras;
+using test::texts;
+
+std::vector<Field> kit() {
+    std::vector<Field> f = party_fields("ll");
+    auto pay = payment_fields("adv", "Advance paid by");
+    auto prop = property_fields();
+    f.insert(f.end(), pay.begin(), pay.end());
+    f.insert(f.end(), prop.begin(), prop.end());
+    f.insert(f.end(), WITNESS_FIELDS.begin(), WITNESS_FIELDS.end());
+    f.push_back(EXTRA_TERMS_FIELD);
+    f.push_back({.key = "place", .label = "Place of Execution"});
+    f.push_back({.key = "start", .label = "Starts From", .kind = Kind::Date});
+    f.push_back({.key = "months", .label = "Period (months)", .kind = Kind::Number});
+    f.push_back({.key = "amount", .label = "Amount", .kind = Kind::Money});
+    return f;
+}
+
+std::string render(const std::string& tmpl, const Ctx& ctx) { return para_text(P(tmpl, ctx)); }
+
+TEST(CommonText, JoinAddressAndHelpers) {
+    EXPECT_EQ(join_address("H.No. 1-2-3,\n  Street No. 4, \n\n Hyderabad-500001."), "H.No. 1-2-3, Street No. 4, Hyderabad-500001");
+    EXPECT_EQ(join_address("Flat 5\r\nBanjara Hills,\r\n"), "Flat 5, Banjara Hills");
+    EXPECT_EQ(join_address("   "), "");
+    EXPECT_EQ(borne_by("Both equally"), "both the parties equally");
+    EXPECT_EQ(borne_by("PURCHASER"), "the PURCHASER");
+    EXPECT_EQ(num("200.0"), "200");
+    EXPECT_EQ(num("1234.567"), "1234.57");
+}
+
+TEST(CommonContext, PartyDescription) {
+    Values v = {{"ll_sal", "Smt."}, {"ll_name", "k. lakshmi"}, {"ll_rel", "W/o."}, {"ll_father", "K. Ramesh"},
+                {"ll_age", "45"},   {"ll_occ", "Housewife"}, {"ll_addr", "H.No. 2-3,\nUppal, Hyderabad-500039."}};
+    Ctx ctx(kit(), v);
+    party_ctx(ctx, "ll");
+    EXPECT_EQ(render(party_template("ll"), ctx),
+              "Smt. K. LAKSHMI W/o. K. RAMESH, aged about 45 years, Occupation: Housewife, Resident of H.No. 2-3, "
+              "Uppal, Hyderabad-500039.");
+    EXPECT_EQ(ctx.text("ll_his"), "her");
+
+    v["ll_mobile"] = "+91 98480 12345";
+    v["ll_aadhaar"] = "123456789012";
+    v["ll_sal"] = "M/s.";
+    Ctx ctx2(kit(), v);
+    party_ctx(ctx2, "ll");
+    EXPECT_EQ(render("{ll_addr}{ll_mob}{ll_aad}.", ctx2),
+              "H.No. 2-3, Uppal, Hyderabad-500039, Mobile No. 98480-12345, Aadhaar No. 1234 5678 9012.");
+    EXPECT_EQ(ctx2.text("ll_his"), "its");
+
+    // An invalid optional mobile is dropped from the sentence.
+    v["ll_mobile"] = "12345";
+    Ctx ctx3(kit(), v);
+    party_ctx(ctx3, "ll");
+    EXPECT_EQ(ctx3.text("ll_mob"), "");
+}
+
+TEST(CommonContext, MoneyMonthsTermAndCity) {
+    Values v = {{"amount", "Rs.1,20,500/-"}, {"start", "31-01-2027"}, {"months", "1"}, {"place", "Secunderabad, Telangana"}};
+    Ctx ctx(kit(), v);
+    EXPECT_EQ(money_ctx(ctx, "amt", "amount").text, "Rs.1,20,500/- (Rupees One Lakh Twenty Thousand Five Hundred Only)");
+    term_ctx(ctx);
+    EXPECT_EQ(ctx.text("start"), "31st January, 2027");
+    EXPECT_EQ(ctx.text("months"), "One (1)");
+    EXPECT_EQ(ctx.text("end"), "28th February, 2027");
+    EXPECT_EQ(ctx.text("renew_every"), "one");
+    EXPECT_EQ(city_ctx(ctx).text, "Secunderabad");
+
+    Values w = {{"months", "11.5"}, {"place", "   "}};
+    Ctx c2(kit(), w);
+    term_ctx(c2);
+    EXPECT_EQ(c2.text("months"), "Eleven (11)");
+    V end = std::get<V>(c2.get("end"));
+    EXPECT_EQ(end.text, "[End Date]");
+    EXPECT_TRUE(end.placeholder);
+    EXPECT_EQ(end.field, "start");
+    EXPECT_EQ(city_ctx(c2).text, "Hyderabad");
+}
+
+TEST(CommonContext, PaymentFragment) {
+    Values empty = {{"adv_mode", ""}};
+    Ctx c1(kit(), empty);
+    std::string frag = payment_ctx(c1, "adv");
+    EXPECT_EQ(frag, "{adv_mode}{adv_ref}{adv_date}{adv_bank}");
+    EXPECT_EQ(render(frag, c1), "________________");
+
+    Values full = {{"adv_mode", "Cheque"}, {"adv_ref", " 004512 "}, {"adv_date", "05-08-2026"},
+                   {"adv_bank", "SBI, Begumpet Branch."}};
+    Ctx c2(kit(), full);
+    EXPECT_EQ(render(payment_ctx(c2, "adv"), c2),
+              "Cheque (Ref. No. 004512) dated 5th August, 2026, drawn on / through SBI, Begumpet Branch");
+}
+
+TEST(CommonContext, PropertyAreaForFlatsAndPlots) {
+    Values flat = {{"prop_type", "Flat"}, {"extent", "166.5"}, {"floor", "Third."}};
+    Ctx c1(kit(), flat);
+    std::string area = property_ctx(c1);
+    EXPECT_EQ(render(area, c1),
+              "with a built-up area of [Built-up Area], together with an undivided share of land admeasuring 166.5 "
+              "Sq. Yards (or 139.22 Sq. Mtrs.)");
+    EXPECT_EQ(c1.text("floor"), ", on the Third Floor");
+
+    Values plot = {{"prop_type", "Open Plot"}, {"extent", "200.0"}};
+    Ctx c2(kit(), plot);
+    EXPECT_EQ(render(property_ctx(c2), c2), "admeasuring 200 Sq. Yards (or 167.23 Sq. Mtrs.)");
+    plot["plinth"] = "1200";
+    Ctx c3(kit(), plot);
+    EXPECT_EQ(render(property_ctx(c3), c3), "admeasuring 200 Sq. Yards (or 167.23 Sq. Mtrs.), with a plinth area of 1200 Sq. Ft.");
+
+    Blocks sched = property_schedule(c3, property_ctx(c3));
+    auto t = texts(sched);
+    ASSERT_EQ(t.size(), 6u);
+    EXPECT_EQ(t[0], "SCHEDULE OF PROPERTY");
+    EXPECT_EQ(t[2], "North  : [Boundary - North]");
+    const Para* west = paras(sched)[5];
+    EXPECT_EQ(west->indent, BOUNDARY_INDENT);
+    EXPECT_EQ(west->left_indent, 24);
+    EXPECT_FALSE(west->keep_with_next);
+    EXPECT_TRUE(paras(sched)[4]->keep_with_next);
+}
+
+TEST(CommonBlocks, ExtraClausesAreNeverTemplates) {
+    Values v = {{"extra_terms", "THAT the rent is fixed\n\n Rent shall include **parking** {x}\n"}};
+    Ctx ctx(kit(), v);
+    Blocks b = numbered_clauses(extra_clauses(ctx), ctx);
+    auto t = texts(b);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], "1. That the rent is fixed");
+    EXPECT_EQ(t[1], "2. That rent shall include **parking** {x}");
+    const Para* p = paras(b)[0];
+    EXPECT_EQ(p->indent, CLAUSE_INDENT);
+    EXPECT_EQ(p->runs[0].field, "extra_terms");
+}
+
+TEST(CommonBlocks, WitnessRows) {
+    Values v = {{"ll_sal", "Mr."}, {"ll_name", "Ravi"}};
+    Ctx ctx(kit(), v);
+    party_ctx(ctx, "ll");
+    Blocks one = witness_signatures(ctx, {{"LANDLORD", "ll"}});
+    ASSERT_EQ(one.size(), 2u);  // heading + the row of witness 1 only
+    const auto& row = std::get<Columns>(one[1]);
+    EXPECT_FALSE(row.keep_with_next);
+    auto t = texts(one);
+    EXPECT_EQ(t, (std::vector<std::string>{"WITNESSES:", "1. ______________________", "Name: ____________________",
+                                           "Address: __________________", "______________________", "LANDLORD",
+                                           "(Mr. RAVI)"}));
+    // An empty witness name is a plain blank, not a placeholder.
+    EXPECT_FALSE(paras(one)[2]->runs.back().placeholder);
+
+    Blocks two = witness_signatures(ctx, {{"LANDLORD", "ll"}, {"TENANT", "ll"}});
+    ASSERT_EQ(two.size(), 3u);
+    EXPECT_TRUE(std::get<Columns>(two[1]).keep_with_next);
+    EXPECT_FALSE(std::get<Columns>(two[2]).keep_with_next);
+}
+
+TEST(CommonBlocks, ReceiptAndSchedule) {
+    Values v = {{"ll_sal", "Mr."}, {"ll_name", "Ravi"}, {"amount", "50000"}, {"adv_mode", "UPI"}};
+    Ctx ctx(kit(), v);
+    party_ctx(ctx, "ll");
+    money_ctx(ctx, "amount", "amount");
+    Blocks r = receipt_block(ctx, "ll", "PURCHASER", "ll", "VENDOR", "amount", "towards advance", "adv");
+    auto t = texts(r);
+    EXPECT_EQ(t[0], "RECEIPT");
+    EXPECT_EQ(t[1], "Received from Mr. RAVI, the PURCHASER herein, a sum of Rs.50,000/- (Rupees Fifty Thousand Only) "
+                    "towards advance, by way of UPI.");
+    EXPECT_EQ(t.back(), "(Mr. RAVI)");
+
+    Values s = {{"extra_terms", " Fan \n\nLight"}};
+    Ctx c2(kit(), s);
+    auto sched = texts(schedule(c2, "SCHEDULE", "extra_terms"));
+    EXPECT_EQ(sched, (std::vector<std::string>{"SCHEDULE", "1. Fan", "2. Light"}));
+    Values none;
+    Ctx c3(kit(), none);
+    EXPECT_TRUE(schedule(c3, "SCHEDULE", "extra_terms").empty());
+}
+
+}  // namespace
+}  // namespace vellumark
