@@ -74,6 +74,21 @@ Values AgreementType::with_defaults(const Values& values) const {
     return v;
 }
 
+std::vector<std::string> invalid_entries(const AgreementType& type, const Values& values) {
+    std::vector<std::string> out;
+    for (const auto& f : type.fields())
+        if (!validate(f, raw_value(values, f.key)).ok) out.push_back(f.label);
+    for (auto& m : type.check(values)) out.push_back(std::move(m));
+    return out;
+}
+
+std::vector<std::string> missing_fields(const AgreementType& type, const Values& values) {
+    std::vector<std::string> out;
+    for (const auto& f : type.fields())
+        if (is_required(f, values) && !is_complete(f, raw_value(values, f.key))) out.push_back(f.label);
+    return out;
+}
+
 // ---------------------------------------------------------------- registry
 
 std::vector<Unit>& units() {

@@ -58,6 +58,12 @@ class AgreementType {
     static Blocks stamp_space(const PageSetup& setup);
 };
 
+// What generation checks before writing: the label of every field whose value
+// fails validation (required or not, form order), then the type's check() messages.
+std::vector<std::string> invalid_entries(const AgreementType& type, const Values& values);
+// The label of every field required for these values and not complete, in form order.
+std::vector<std::string> missing_fields(const AgreementType& type, const Values& values);
+
 // ---------------------------------------------------------------- registry
 
 using Factory = std::function<std::unique_ptr<AgreementType>()>;

@@ -107,21 +107,13 @@ int cmd_render(const Options& o, std::ostream& out, std::ostream& err) {
         return 0;
     }
 
-    ojson missing = ojson::array(), invalid = ojson::array();
-    for (const auto& f : t.fields()) {
-        std::string raw = raw_value(values, f.key);
-        if (!validate(f, raw).ok) invalid.push_back(f.label);
-        if (is_required(f, values) && !is_complete(f, raw)) missing.push_back(f.label);
-    }
-    for (const auto& m : t.check(values)) invalid.push_back(m);
-
     ojson doc = ojson::object();
     doc["agreement"] = t.key;
     doc["title"] = t.title;
     doc["file_stem"] = t.file_stem(values);
     doc["footer"] = t.footer(values);
-    doc["missing"] = missing;
-    doc["invalid"] = invalid;
+    doc["missing"] = missing_fields(t, values);
+    doc["invalid"] = invalid_entries(t, values);
     doc["blocks"] = blocks_to_json(blocks);
     out << doc.dump(2, ' ', false, ojson::error_handler_t::replace) << "\n";
     return 0;
