@@ -392,4 +392,38 @@ Blocks property_schedule(const Ctx& ctx, const std::string& area) {
     return out;
 }
 
+// ---------------------------------------------------------------- dates and party intros (sale, leave and license, gift)
+
+V long_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
+    return ctx.derived(
+        name, key,
+        [](const std::string& r) -> std::optional<std::string> {
+            auto d = parse_date(r);
+            if (!d) return std::nullopt;
+            return long_date(*d);
+        },
+        label);
+}
+
+V short_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
+    return ctx.derived(
+        name, key,
+        [](const std::string& r) -> std::optional<std::string> {
+            auto d = parse_date(r);
+            if (!d) return std::nullopt;
+            return short_date(*d);
+        },
+        label);
+}
+
+std::string hereinafter_template(const std::string& role, const std::string& p, const std::string& part,
+                                 const std::string& includes) {
+    std::string who = includes.empty()
+                          ? "{" + p + "_his} heirs, legal representatives, executors, administrators and assigns"
+                          : includes;
+    return "Hereinafter called the **\"" + role +
+           "\"** (which expression shall, unless repugnant to the context or meaning thereof, mean and include " +
+           who + ") of the **" + part + " PART**.";
+}
+
 }  // namespace vellumark

@@ -99,4 +99,17 @@ Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& paye
 // "SCHEDULE OF PROPERTY" with its description and four boundary lines.
 Blocks property_schedule(const Ctx& ctx, const std::string& area);
 
+// ---------------------------------------------------------------- dates and party intros (sale, leave and license, gift)
+
+// A date field as "27th day of October, 2026" under `name`; the placeholder when empty or invalid.
+V long_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label = "");
+// A date field as "16th September, 2023" under `name`; the placeholder when empty or invalid.
+V short_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label = "");
+// The sentence after a party's description: "Hereinafter called the **"ROLE"** (which expression shall,
+// unless repugnant to the context or meaning thereof, mean and include <includes>) of the **<part> PART**."
+// `includes` is template text; empty gives "{p_his} heirs, legal representatives, executors, administrators
+// and assigns".
+std::string hereinafter_template(const std::string& role, const std::string& p, const std::string& part,
+                                 const std::string& includes = "");
+
 }  // namespace vellumark

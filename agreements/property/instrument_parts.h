@@ -1,0 +1,41 @@
+// Small pieces shared by the sale agreement, the leave and license agreement
+// and the gift deed: the execution fields, the "print receipt" switch and the
+// owner's recital over the property schedule.
+#pragma once
+
+#include <string>
+
+#include "core/model.h"
+#include "core/textutil.h"
+
+namespace vellumark::property {
+
+// The date of the instrument, defaulting to the day the program started.
+inline Field exec_date_field(const std::string& label) {
+    return {.key = "exec_date", .label = label, .kind = Kind::Date, .default_value = dmy(start_date()),
+            .hint = "DD-MM-YYYY"};
+}
+
+inline Field place_field() {
+    return {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"};
+}
+
+// "Yes" / "No": whether a receipt annexure is printed (only "No" leaves it out).
+inline Field receipt_field(const std::string& label) {
+    return {.key = "receipt", .label = label, .kind = Kind::Choice, .required = false, .default_value = "Yes",
+            .choices = {"Yes", "No"}};
+}
+
+// Only an explicit "No" switches off an optional part; an empty answer keeps it.
+inline bool unless_no(const Ctx& ctx, const std::string& key) { return ctx.raw(key) != "No"; }
+
+// "WHEREAS the OWNER is the absolute owner and peaceful possessor of the <property> ... {title_doc}",
+// without its closing full stop (the gift deed continues the sentence). Needs property_ctx().
+inline std::string owner_recital(const std::string& role) {
+    return "WHEREAS the " + role +
+           " is the absolute owner and peaceful possessor of the {prop_type} bearing **{prop_no}**, {locality}, "
+           "{village}, more fully described in the Schedule hereunder (hereinafter referred to as the "
+           "**\"SCHEDULE PROPERTY\"**){title_doc}";
+}
+
+}  // namespace vellumark::property
