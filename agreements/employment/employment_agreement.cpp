@@ -279,8 +279,8 @@ class EmploymentAgreement final : public AgreementType {
                 "lieu thereof. {ER_cap} may, at its discretion, waive the notice period in whole or in part.",
             "notwithstanding anything contained herein, {ER} may terminate {emps} services without notice or "
             "salary in lieu thereof for proven misconduct, such as dishonesty, fraud, insubordination, habitual "
-            "absence, breach of confidentiality or conviction for a criminal offence, after giving a reasonable "
-            "opportunity to {emp} of being heard.",
+            "absence, breach of confidentiality or conviction for a criminal offence, after giving {emp} a reasonable "
+            "opportunity of being heard.",
             "this appointment is subject to {emp} being found medically fit and to the verification of the "
             "certificates, experience and particulars furnished by {emp}. If any of the particulars so furnished "
             "is found to be false, the employment shall be liable to be terminated without notice.",
@@ -344,7 +344,7 @@ class EmploymentAgreement final : public AgreementType {
         const std::string emp = letter ? "you" : "the EMPLOYEE";
         const std::string er = letter ? "the Management" : "the EMPLOYER";
         ctx.optional("reporting", "reporting", [&](const std::string& r) {
-            return " In the discharge of duties, " + emp + " shall report to the " + r +
+            return " In the discharge of duties, " + emp + " shall report to the " + trim(rstrip(r, ".")) +
                    " or to such other officer as may be designated by " + er + " from time to time.";
         });
         date_ctx(ctx, "join_date", "join_date");
