@@ -20,11 +20,20 @@ const std::vector<std::string> ARTICLES = {"The", "A", "An", "In", "On"};
 // A link-document line as it follows "WHEREAS ": no trailing full stop, and a
 // leading article or preposition in lower case ("The land in ..." -> "the land in ...").
 std::string link_text(const std::string& line) {
-    std::string text = rstrip(line, ".");
+    std::string text = rstrip(line, ". \t");
     const std::string first = text.substr(0, text.find(' '));
     for (const auto& word : ARTICLES)
         if (first == word) return lower(first) + text.substr(first.size());
     return text;
+}
+
+// The recitals of the earlier title documents, oldest first (a line of only
+// full stops gives none).
+std::vector<std::string> link_recitals(const Ctx& ctx) {
+    std::vector<std::string> out;
+    for (const auto& line : lines_of(ctx, "link_docs"))
+        if (std::string text = link_text(line); !text.empty()) out.push_back(text);
+    return out;
 }
 
 class SaleDeed final : public AgreementType {
@@ -202,9 +211,9 @@ class SaleDeed final : public AgreementType {
         money_ctx(ctx, "price", "price");
         money_ctx(ctx, "market_value", "market_value");
         ctx.put("expenses_by", borne_by);
-        const auto links = lines_of(ctx, "link_docs");
+        const auto links = link_recitals(ctx);
         for (size_t i = 0; i < links.size(); ++i)
-            ctx.set("link" + std::to_string(i), V{link_text(links[i]), "link_docs", false, false});
+            ctx.set("link" + std::to_string(i), V{links[i], "link_docs", false, false});
         const Clauses payments = payment_list(ctx, "pay", PAYMENTS);
         const bool ec = ctx.has("ec_years");
         if (ec) months_ctx(ctx, "ec_years", "ec_years");

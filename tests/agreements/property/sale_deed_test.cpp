@@ -301,13 +301,16 @@ TEST(SaleDeedDocument, FileStems) {
 
 TEST(SaleDeedDocument, LinkDocumentRecitals) {
     // None: the ownership recital opens the recitals.
-    Blocks none = sample_doc({{"link_docs", "  \n\n"}});
-    EXPECT_EQ(para_after(none, "Hereinafter called the \"VENDEE\""), "WHEREAS" + OWNERSHIP_TAIL);
+    for (const char* empty : {"", "  \n\n", " . \n..."}) {
+        Blocks none = sample_doc({{"link_docs", empty}});
+        EXPECT_EQ(para_after(none, "Hereinafter called the \"VENDEE\""), "WHEREAS" + OWNERSHIP_TAIL);
+    }
 
     struct Case { const char* line; const char* printed; };
     const Case cases[] = {
         {"The land in Sy. No. 87 belonged to Sri K. Ramulu.", "WHEREAS the land in Sy. No. 87 belonged to Sri K. Ramulu."},
         {"A portion of the land was sold..", "WHEREAS a portion of the land was sold."},
+        {"A portion was sold . ", "WHEREAS a portion was sold."},
         {"An agreement was made", "WHEREAS an agreement was made."},
         {"In 1998 the land was sold", "WHEREAS in 1998 the land was sold."},
         {"On 5th May, 2001 the land was sold", "WHEREAS on 5th May, 2001 the land was sold."},
