@@ -17,13 +17,6 @@ std::string extent_text(double sq_yards) {
     return format_number(sq_yards) + " Sq. Yards (or " + metres + " Sq. Mtrs.)";
 }
 
-// Like Ctx::put, but an empty value is always the field's placeholder, whether
-// or not the field is required at the moment.
-void put_or_blank(Ctx& ctx, const std::string& key, Format formatter = {}) {
-    ctx.put(key, std::move(formatter));
-    if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));
-}
-
 // The label of sub-item i (from 0).
 std::string letter_label(size_t i, const std::string& letters) {
     if (i < letters.size()) return "(" + letters.substr(i, 1) + ")";
@@ -121,11 +114,19 @@ Predicate at_least(const std::string& key, int i, int lo, int hi) {
 
 // ---------------------------------------------------------------- context
 
+V put_or_blank(Ctx& ctx, const std::string& key, Format formatter) {
+    V v = ctx.put(key, std::move(formatter));
+    if (!ctx.raw(key).empty()) return v;
+    v = ctx.ph(key);
+    ctx.set(key, v);
+    return v;
+}
+
 void party_ctx_blank(Ctx& ctx, const std::string& p) {
     party_ctx(ctx, p);
     for (const char* suffix : {"_name", "_father", "_age", "_occ", "_addr"}) {
         const std::string key = p + suffix;
-        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));
+        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));  // party_ctx has formatted the filled ones
     }
 }
 
@@ -254,6 +255,12 @@ Blocks multi_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::
         row.cols.push_back(signature_column(ctx, parties[i].first, parties[i].second));
         out.push_back(std::move(row));
     }
+    return out;
+}
+
+Blocks titled_property_schedule(const Ctx& ctx, const std::string& area, const std::string& title) {
+    Blocks out = property_schedule(ctx, area);
+    std::get<Para>(out.front()).runs = {text_run(title, true, true)};
     return out;
 }
 

@@ -52,6 +52,11 @@ Predicate at_least(const std::string& key, int i, int lo, int hi);
 
 // ---------------------------------------------------------------- context
 
+// Like Ctx::put, but an empty value is always the field's placeholder, whether
+// or not the field is required at the moment: a value that is printed shows a
+// blank to fill by hand (the share a printed releasor releases).
+V put_or_blank(Ctx& ctx, const std::string& key, Format formatter = {});
+
 // party_ctx(), then the name, father's name, age, occupation and address show
 // their placeholders when empty even if the party is optional at the moment:
 // a party that is printed shows blanks to fill by hand, never nothing.
@@ -100,6 +105,10 @@ Blocks sub_items(const Clauses& items, const Ctx& ctx, const std::string& letter
 // first two signatures, nothing beside the others. `parties` are (role label,
 // prefix) pairs such as {"FIRST PARTY", "p1"}.
 Blocks multi_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties);
+
+// The common property schedule under another heading ("SCHEDULE OF JOINT
+// PROPERTY", "FIRST SCHEDULE - MORTGAGED PROPERTY").
+Blocks titled_property_schedule(const Ctx& ctx, const std::string& area, const std::string& title);
 
 // The schedule of one portion: `title`, then `intro` (a template ending just
 // before the description) + " being ... and bounded as follows:" and its four

@@ -2,6 +2,7 @@
 
 #include "agreements/property/blocks.h"
 #include "core/serialize.h"
+#include "core/textutil.h"
 #include "support/test_support.h"
 
 namespace vellumark::property {
@@ -148,6 +149,23 @@ TEST(RealEstateBlocksContext, PrintedOptionalPartyShowsBlanksNotNothing) {
     EXPECT_TRUE(std::get<V>(ctx2.get("p3_age")).invalid);  // an invalid age stays as typed
 }
 
+TEST(RealEstateBlocksContext, PutOrBlankShowsAPlaceholderForAnOptionalField) {
+    std::vector<Field> fields = {
+        {.key = "r2_share", .label = "Share being Released", .required = false},
+        {.key = "r2_relation", .label = "Relationship to the Deceased", .kind = Kind::Choice, .required = false},
+    };
+    Values values = {{"r2_relation", "Daughter"}};
+    Ctx ctx(fields, values);
+    V share = put_or_blank(ctx, "r2_share");
+    EXPECT_EQ(share.text, "[Share being Released]");
+    EXPECT_TRUE(share.placeholder);
+    EXPECT_EQ(ctx.text("r2_share"), "[Share being Released]");
+    V relation = put_or_blank(ctx, "r2_relation", lower);
+    EXPECT_EQ(relation.text, "daughter");
+    EXPECT_EQ(relation.field, "r2_relation");
+    EXPECT_FALSE(relation.placeholder);
+}
+
 TEST(RealEstateBlocksContext, PortionEntries) {
     auto fields = portion_fields("a3", true, at_least("n", 3, 2, 4));
     Values values = {{"n", "2"}, {"a3_desc", "Eastern half of Plot No. 45"}, {"a3_extent", "166.5"},
@@ -202,6 +220,23 @@ TEST(RealEstateBlocksContext, PortionSchedule) {
         EXPECT_TRUE(ps[i]->runs[0].bold);
         EXPECT_EQ(ps[i]->keep_with_next, i < 5);
     }
+}
+
+TEST(RealEstateBlocksContext, PropertyScheduleUnderAnotherHeading) {
+    auto fields = property_fields();
+    Values values = {{"prop_type", "Open Plot"}, {"prop_no", "Plot No. 45"}, {"extent", "200"}};
+    Ctx ctx(fields, values);
+    const std::string area = property_ctx(ctx);
+    Blocks usual = property_schedule(ctx, area);
+    Blocks titled = titled_property_schedule(ctx, area, "SCHEDULE OF JOINT PROPERTY");
+    ASSERT_EQ(titled.size(), usual.size());
+    auto a = texts(usual), b = texts(titled);
+    EXPECT_EQ(b[0], "SCHEDULE OF JOINT PROPERTY");
+    EXPECT_EQ(std::vector<std::string>(b.begin() + 1, b.end()), std::vector<std::string>(a.begin() + 1, a.end()));
+    const Para& h = std::get<Para>(titled[0]);
+    EXPECT_TRUE(h.runs[0].bold && h.runs[0].underline);
+    EXPECT_EQ(h.align, Align::Center);
+    EXPECT_TRUE(h.keep_with_next);
 }
 
 class RealEstateBlocksPayments : public ::testing::Test {
