@@ -275,6 +275,19 @@ TEST(SaleDeedDocument, ConveyanceDeedTitleThroughout) {
               "IN WITNESS WHEREOF, the VENDOR has executed this Conveyance Deed and the VENDEE has signed the same, on "
               "the day, month and year first above mentioned, in the presence of the following witnesses.");
     EXPECT_EQ(deed().file_stem(sampled(deed(), over)), "CONVEYANCE_DEED_KANDUKURI_SURESH_BABU");
+    for (const Para* p : paras(doc)) {
+        if (para_text(*p).rfind("IN WITNESS WHEREOF", 0) == 0) {
+            EXPECT_EQ(p->space_before, 14);
+            EXPECT_EQ(p->space_after, 14);
+        }
+    }
+    // The signatures close the deed: witness 1 beside the vendor, witness 2 beside the vendee.
+    ASSERT_GE(all.size(), 13u);
+    EXPECT_EQ(std::vector<std::string>(all.end() - 13, all.end()),
+              (std::vector<std::string>{"WITNESSES:", "1. " + blank(22), "Name: " + blank(20),
+                                        "Address: " + blank(18), blank(22), "VENDOR",
+                                        "(Smt. VADLAMUDI LAKSHMI PRASANNA)", "2. " + blank(22), "Name: " + blank(20),
+                                        "Address: " + blank(18), blank(22), "VENDEE", "(Mr. KANDUKURI SURESH BABU)"}));
     // The deed's name is tied to its field, so the preview can find it.
     EXPECT_EQ(paras(doc)[0]->runs[0].field, "kind");
 
