@@ -299,6 +299,41 @@ void add(Items& items, const Clauses& more) {
     for (const auto& c : more) items.emplace_back(c);
 }
 
+void add(Items& items, const std::vector<std::string>& more) {
+    for (const auto& c : more) items.emplace_back(c);
+}
+
+std::vector<Run> and_joined(const std::vector<std::vector<Run>>& parts) {
+    std::vector<Run> out;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) out.push_back(text_run(k + 1 == parts.size() ? " and " : ", "));
+        out.insert(out.end(), parts[k].begin(), parts[k].end());
+    }
+    return out;
+}
+
+Para and_para() {
+    return P(std::vector<Run>{text_run("AND", true)}, {.align = Align::Center, .space_after = 8});
+}
+
+Blocks numbered_lines(const Ctx& ctx, const std::string& key, int blanks) {
+    std::vector<Run> lines;
+    for (const auto& line : lines_of(ctx, key)) {
+        Run r = text_run(line);
+        r.field = key;
+        lines.push_back(std::move(r));
+    }
+    if (lines.empty())
+        for (int i = 0; i < blanks; ++i) lines.push_back(run_of(ctx.ph(key)));
+    Blocks out;
+    int n = 0;
+    for (auto& r : lines)
+        out.push_back(P(std::vector<Run>{std::move(r)},
+                        {.align = Align::Left, .space_after = 3, .number = std::to_string(++n) + ".",
+                         .indent = CLAUSE_INDENT}));
+    return out;
+}
+
 std::vector<std::vector<Run>> items_of(const Ctx& ctx, const std::string& key, bool blank_if_empty) {
     std::vector<std::string> lines;
     for (const auto& line : lines_of(ctx, key)) {

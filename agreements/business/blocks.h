@@ -132,8 +132,19 @@ struct Item {
 };
 using Items = std::vector<Item>;
 
-// Appends ready-made clauses (such as extra_clauses()) to a list of items.
+// Appends ready-made clauses (such as extra_clauses()) or clause texts (such as
+// boilerplate()) to a list of items.
 void add(Items& items, const Clauses& more);
+void add(Items& items, const std::vector<std::string>& more);
+
+// Pieces of text joined as a list: "A", "A and B", "A, B and C" (the joining
+// words plain, the pieces as given).
+std::vector<Run> and_joined(const std::vector<std::vector<Run>>& parts);
+// The centred, bold "AND" between two party descriptions.
+Para and_para();
+// One left-aligned paragraph per line of `key`, numbered "1.", "2.", ... with
+// the clause indent; `blanks` numbered placeholders when the field is empty.
+Blocks numbered_lines(const Ctx& ctx, const std::string& key, int blanks = 3);
 
 // The lines of a multi-line field as list items ending ";" and, the last, ".";
 // one placeholder item when the field is empty and `blank_if_empty` is set.

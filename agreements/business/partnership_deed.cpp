@@ -216,7 +216,7 @@ class PartnershipDeed final : public AgreementType {
                         "and between:",
                         ctx, {.space_after = 10}));
         for (int i = 0; i < n; ++i) {
-            if (i > 0) doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+            if (i > 0) doc.push_back(and_para());
             append(doc, person_intro(ctx, pfx(i + 1), ORDINALS[i] + " PARTNER", part_name(i, n)));
         }
         doc.push_back(P("(The parties above are hereinafter collectively referred to as the **\"PARTNERS\"**.)", ctx,
@@ -352,12 +352,10 @@ class PartnershipDeed final : public AgreementType {
             return;
         }
 
+        std::vector<std::vector<Run>> names;
+        for (int i : working) names.push_back(runs("**{" + pfx(i) + "_sal} {" + pfx(i) + "_name}**", ctx));
         std::vector<Run> clause = runs("**Working Partners:** That ", ctx);
-        for (size_t k = 0; k < working.size(); ++k) {
-            if (k > 0) clause.push_back(text_run(k + 1 == working.size() ? " and " : ", "));
-            const std::string p = pfx(working[k]);
-            for (auto& r : runs("**{" + p + "_sal} {" + p + "_name}**", ctx)) clause.push_back(std::move(r));
-        }
+        for (auto& r : and_joined(names)) clause.push_back(std::move(r));
         for (auto& r : runs(std::string(working.size() == 1 ? " is the working partner" : " are the working partners") +
                                 " of the firm, and shall actively engage in and devote their time and attention to "
                                 "the conduct of the business of the firm. The other partners shall be entitled to "

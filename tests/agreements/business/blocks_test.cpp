@@ -501,6 +501,53 @@ TEST(BusinessBlocksClauses, HeadingAndWitnessethLines) {
     EXPECT_TRUE(w.keep_with_next);
 }
 
+TEST(BusinessBlocksClauses, NamesJoinedAsAList) {
+    auto join = [](std::vector<std::string> names) {
+        std::vector<std::vector<vellumark::Run>> parts;
+        for (auto& n : names) parts.push_back({text_run(n, true)});
+        std::string out;
+        for (const auto& r : and_joined(parts)) out += r.bold ? "<" + r.text + ">" : r.text;
+        return out;
+    };
+    EXPECT_EQ(join({}), "");
+    EXPECT_EQ(join({"A"}), "<A>");
+    EXPECT_EQ(join({"A", "B"}), "<A> and <B>");
+    EXPECT_EQ(join({"A", "B", "C", "D"}), "<A>, <B>, <C> and <D>");
+}
+
+TEST(BusinessBlocksClauses, NumberedLinesOfAScheduleField) {
+    auto fields = test_fields();
+    Values v = defaults_of(fields, {{"roles", "PVC Conduit Pipe 25mm - Rs.85 per metre\n\n  MCB 32A - Rs.240 each  "}});
+    Ctx ctx(fields, v);
+    Blocks out = numbered_lines(ctx, "roles");
+    EXPECT_THAT(texts(out), ElementsAre("1. PVC Conduit Pipe 25mm - Rs.85 per metre", "2. MCB 32A - Rs.240 each"));
+    const Para& first = std::get<Para>(out[0]);
+    EXPECT_EQ(first.align, Align::Left);
+    EXPECT_EQ(first.indent, CLAUSE_INDENT);
+    EXPECT_EQ(first.space_after, 3);
+    EXPECT_EQ(first.runs[0].field, "roles");
+
+    Values none = defaults_of(fields);
+    Ctx e(fields, none);
+    Blocks blanks = numbered_lines(e, "roles");
+    EXPECT_THAT(texts(blanks), ElementsAre("1. [Responsibilities]", "2. [Responsibilities]", "3. [Responsibilities]"));
+    EXPECT_TRUE(std::get<Para>(blanks[2]).runs[0].placeholder);
+}
+
+TEST(BusinessBlocksClauses, StandardClausesAppendAsItems) {
+    auto fields = test_fields();
+    Values v = defaults_of(fields, {{"place", "Warangal"}});
+    Ctx ctx(fields, v);
+    exec_ctx(ctx);
+    Items items;
+    add(items, boilerplate("Agreement"));
+    add(items, Clauses{arbitration(), jurisdiction()});
+    auto out = test::numbered(clauses(items, ctx));
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_THAT(out[3], ::testing::HasSubstr("The seat and venue of arbitration shall be Warangal,"));
+    EXPECT_THAT(out[4], ::testing::StartsWith("5. Governing Law and Jurisdiction: That this Agreement"));
+}
+
 // ---------------------------------------------------------------- signatures
 
 TEST(BusinessBlocksSignatures, FourPersonsAndOnlyTwoWitnesses) {
