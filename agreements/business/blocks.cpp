@@ -1,0 +1,486 @@
+#include "agreements/business/blocks.h"
+
+#include <cmath>
+
+#include "core/textutil.h"
+
+namespace vellumark::business {
+
+const std::string TODAY = dmy(start_date());
+
+const std::vector<std::string> LETTERS = [] {
+    std::vector<std::string> out;
+    for (char c = 'a'; c <= 'z'; ++c) out.emplace_back(1, c);
+    return out;
+}();
+
+namespace {
+
+const std::string SIGN_LINE = blank(22);
+
+bool is_company(const std::string& c) { return c == PVT || c == PUBLIC; }
+
+// "CIN", "LLPIN" or "Registration No." for a firm's registration number.
+std::string reg_label(const std::string& c) {
+    if (is_company(c)) return "CIN";
+    if (c == LLP) return "LLPIN";
+    return "Registration No.";
+}
+
+// Companies, LLPs and societies have a registered office; other firms a
+// principal place of business.
+std::string office_word(const std::string& c) {
+    if (is_company(c) || c == LLP || c == SOCIETY) return "registered office";
+    return "principal place of business";
+}
+
+Run run_of(const V& v, bool bold = false) {
+    Run r = text_run(v.text, bold);
+    r.field = v.field;
+    r.placeholder = v.placeholder;
+    r.invalid = v.invalid;
+    return r;
+}
+
+void add_runs(std::vector<Run>& out, std::vector<Run> more) {
+    for (auto& r : more) out.push_back(std::move(r));
+}
+
+std::string replace_all(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// "Hereinafter called the "LABEL" (which expression ... include {succ}) of the PART."
+Para hereinafter(const Ctx& ctx, const std::string& label, const std::string& succ_template, const std::string& part) {
+    std::vector<Run> content{text_run("Hereinafter called the "), text_run("\"" + label + "\"", true)};
+    add_runs(content, runs(" (which expression shall, unless repugnant to the context or meaning thereof, mean and "
+                           "include " + succ_template + ") of the ",
+                           ctx));
+    content.push_back(text_run(part, true));
+    content.push_back(text_run("."));
+    return P(std::move(content), {.space_after = 8});
+}
+
+}  // namespace
+
+bool is_firm(const std::string& constitution) {
+    std::string c = trim(constitution);
+    return !c.empty() && c != INDIVIDUAL;
+}
+
+std::string describe_constitution(const std::string& constitution) {
+    const std::string c = trim(constitution);
+    if (c == PROPRIETOR) return "a sole proprietorship concern";
+    if (c == FIRM) return "a partnership firm constituted under the Indian Partnership Act, 1932";
+    if (c == PVT) return "a private limited company incorporated under the provisions of the Companies Act";
+    if (c == PUBLIC) return "a public limited company incorporated under the provisions of the Companies Act";
+    if (c == LLP) return "a limited liability partnership registered under the Limited Liability Partnership Act, 2008";
+    if (c == SOCIETY) return "a society / trust registered under the laws applicable to it";
+    return "a " + lower(c);
+}
+
+// ---------------------------------------------------------------- fields
+
+const std::vector<Field> EXEC_FIELDS = {
+    {.key = "exec_date", .label = "Date of Agreement", .kind = Kind::Date, .default_value = TODAY,
+     .hint = "DD-MM-YYYY"},
+    {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+};
+
+std::vector<Field> entity_fields(const std::string& p, const std::string& constitution, const std::string& desig) {
+    const std::string const_key = p + "_const";
+    Predicate firm = [const_key](const Values& v) { return is_firm(raw_value(v, const_key)); };
+    Predicate person = [const_key](const Values& v) { return !is_firm(raw_value(v, const_key)); };
+    return {
+        {.key = const_key, .label = "Party is a", .kind = Kind::Choice, .default_value = constitution,
+         .choices = CONSTITUTIONS,
+         .hint = "Firm / company: fill the signatory below; Individual: fill father's name, age"},
+        {.key = p + "_name", .label = "Name of Person / Firm / Company",
+         .hint = "e.g. DECCAN SOFTLINK SOLUTIONS PRIVATE LIMITED  (M/s. is added automatically)"},
+        {.key = p + "_addr", .label = "Address / Registered Office", .kind = Kind::Multiline,
+         .hint = "H.No., Street, Area, City-PIN"},
+        {.key = p + "_regno", .label = "CIN / LLPIN / Firm Regn. No.", .required = false,
+         .hint = "Companies: CIN, e.g. U72200TG2015PTC098765"},
+        {.key = p + "_gstin", .label = "GSTIN", .required = false, .hint = "e.g. 36AABCD1234E1Z5"},
+        {.key = p + "_sal", .label = "Salutation (person / signatory)", .kind = Kind::Choice, .default_value = "Mr.",
+         .choices = PERSON_SALUTATIONS, .editable = true},
+        {.key = p + "_rep", .label = "Authorised Signatory (firms)", .required = false,
+         .hint = "e.g. K. RAJESH KUMAR", .required_if = firm},
+        {.key = p + "_desig", .label = "Signatory's Designation", .kind = Kind::Choice, .required = false,
+         .default_value = desig, .choices = DESIGNATIONS, .editable = true, .required_if = firm},
+        {.key = p + "_rel", .label = "Relation", .kind = Kind::Choice, .required = false, .default_value = "S/o.",
+         .choices = RELATIONS},
+        {.key = p + "_father", .label = "Father's / Husband's Name", .required = false,
+         .hint = "Individual, or the signatory (optional)", .required_if = person},
+        {.key = p + "_age", .label = "Age (years)", .kind = Kind::Number, .required = false, .required_if = person},
+        {.key = p + "_occ", .label = "Occupation (individuals)", .required = false, .hint = "e.g. Business",
+         .required_if = person},
+        {.key = p + "_pan", .label = "PAN", .required = false},
+        {.key = p + "_mobile", .label = "Mobile No.", .kind = Kind::Mobile, .required = false},
+        {.key = p + "_email", .label = "E-mail (for notices)", .required = false},
+    };
+}
+
+int active_count(const Values& values, const std::string& key, int lo, int hi) {
+    auto n = parse_number(raw_value(values, key));
+    if (!n || !std::isfinite(*n)) return lo;
+    double whole = std::trunc(*n);
+    if (whole < lo) return lo;
+    if (whole > hi) return hi;
+    return static_cast<int>(whole);
+}
+
+std::vector<Group> partner_groups(const PartnerExtra& extra, int n_max, int required_upto) {
+    std::vector<Group> out;
+    for (int i = 1; i <= n_max; ++i) {
+        const std::string n = std::to_string(i);
+        std::vector<Field> fields = party_fields("p" + n);
+        if (extra)
+            for (auto& f : extra(i)) fields.push_back(std::move(f));
+        if (i <= required_upto) {
+            out.push_back({"Partner " + n, std::move(fields)});
+            continue;
+        }
+        std::string title = i < n_max ? "Partner " + n + " (only if " + n + " or more partners)"
+                                      : "Partner " + n + " (only if " + n + " partners)";
+        out.push_back({title, required_when(fields, [i](const Values& v) { return active_count(v) >= i; })});
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- checks
+
+std::vector<std::string> total_check(const Values& values, const std::vector<std::string>& keys,
+                                     const std::string& what, int target) {
+    double sum = 0;
+    size_t missing = 0;
+    for (const auto& key : keys) {
+        auto n = parse_number(raw_value(values, key));
+        if (n) sum += *n;
+        else ++missing;
+    }
+    const std::string goal = std::to_string(target);
+    if (missing == keys.size()) return {};
+    if (missing > 0) return {what + ": fill all of them (they must add up to " + goal + "%)"};
+    if (std::fabs(sum - target) > 0.01) return {what + " add up to " + format_number(sum) + "%, not " + goal + "%"};
+    return {};
+}
+
+std::vector<std::string> max_check(const Values& values, const std::string& key, const std::string& label,
+                                   double limit) {
+    auto n = parse_number(raw_value(values, key));
+    if (n && *n > limit) return {label + " cannot be more than " + format_number(limit) + "%"};
+    return {};
+}
+
+// ---------------------------------------------------------------- written-out values
+
+std::optional<std::string> pct_text(const std::string& raw) {
+    auto n = parse_number(raw);
+    if (!n) return std::nullopt;
+    if (*n >= 0 && *n == std::floor(*n) && *n < 1e15)
+        return format_number(*n) + "% (" + number_to_words(static_cast<long long>(*n)) + " per cent)";
+    return format_number(*n) + "%";
+}
+
+V pct_ctx(Ctx& ctx, const std::string& name, const std::string& key) { return ctx.derived(name, key, pct_text); }
+
+V count_ctx(Ctx& ctx, const std::string& name, const std::string& key) { return months_ctx(ctx, name, key); }
+
+V date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
+    return ctx.derived(
+        name, key,
+        [](const std::string& r) -> std::optional<std::string> {
+            auto d = parse_date(r);
+            if (!d) return std::nullopt;
+            return short_date(*d);
+        },
+        label);
+}
+
+V money_or_blank(Ctx& ctx, const std::string& name, const std::string& key) { return money_ctx(ctx, name, key); }
+
+void exec_ctx(Ctx& ctx) {
+    ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
+        auto d = parse_date(r);
+        if (!d) return std::nullopt;
+        return long_date(*d);
+    });
+    ctx.put("place");
+    city_ctx(ctx, "place");
+    if (ctx.is_field("effective") && ctx.has("effective")) {
+        date_ctx(ctx, "effective", "effective");
+    } else {
+        ctx.set("effective", V{"the date of execution hereof", ctx.is_field("effective") ? "effective" : "exec_date",
+                               false, false});
+    }
+}
+
+// ---------------------------------------------------------------- parties
+
+bool entity_ctx(Ctx& ctx, const std::string& p) {
+    const std::string c = ctx.raw(p + "_const");
+    const bool firm = is_firm(c);
+
+    ctx.put(p + "_name", upper);
+    ctx.put(p + "_addr", join_address);
+    ctx.put(p + "_sal");
+
+    const std::string rel = ctx.raw(p + "_rel").empty() ? "S/o." : ctx.raw(p + "_rel");
+    ctx.optional(p + "_relf", p + "_father", [rel](const std::string& r) { return " " + rel + " " + upper(r); });
+    ctx.optional(p + "_agef", p + "_age", [](const std::string& r) { return ", aged about " + r + " years"; });
+    ctx.optional(p + "_occf", p + "_occ", [](const std::string& r) { return ", Occupation: " + rstrip(r, "."); });
+    ctx.optional(p + "_panf", p + "_pan", [](const std::string& r) { return ", PAN: " + upper(r); });
+    ctx.optional(p + "_mob", p + "_mobile", [](const std::string& r) { return ", Mobile No. " + format_mobile(r); });
+    ctx.optional(p + "_mail", p + "_email", [](const std::string& r) { return ", E-mail: " + r; });
+    ctx.optional(p + "_gst", p + "_gstin", [](const std::string& r) { return ", GSTIN: " + upper(r); });
+
+    if (firm) {
+        ctx.set(p + "_pre", V{"M/s. ", p + "_const", false, false});
+        ctx.set(p + "_kind", V{describe_constitution(c), p + "_const", false, false});
+        const std::string label = reg_label(c);
+        ctx.optional(p + "_reg", p + "_regno", [label](const std::string& r) { return " (" + label + ": " + r + ")"; });
+        ctx.set_text(p + "_office", office_word(c));
+        ctx.derived(p + "_rep", p + "_rep", [](const std::string& r) { return upper(r); });
+        ctx.derived(p + "_desig", p + "_desig", [](const std::string& r) { return r; });
+        ctx.set_text(p + "_his", "its");
+        ctx.set_text(p + "_succ", c == PROPRIETOR
+                                      ? "its proprietor's heirs, legal representatives, successors and permitted assigns"
+                                      : "its successors-in-interest and permitted assigns");
+    } else {
+        const std::string sal = ctx.raw(p + "_sal");
+        ctx.set(p + "_pre", V{sal.empty() ? "" : sal + " ", p + "_sal", false, false});
+        const std::string his = pronoun(sal);
+        ctx.set_text(p + "_his", his);
+        ctx.set_text(p + "_succ", his + " heirs, legal representatives, executors, administrators and permitted assigns");
+    }
+    return firm;
+}
+
+std::string entity_template(const Ctx& ctx, const std::string& p) {
+    auto e = [&p](const char* suffix) { return "{" + p + "_" + suffix + "}"; };
+    if (is_firm(ctx.raw(p + "_const")))
+        return e("pre") + e("name") + ", " + e("kind") + e("reg") + ", having its " + e("office") + " at " + e("addr") +
+               e("gst") + e("panf") + e("mail") + ", represented by its " + e("desig") + ", " + e("sal") + " " +
+               e("rep") + e("relf") + e("agef") + e("mob") + ".";
+    return e("pre") + e("name") + e("relf") + e("agef") + e("occf") + ", Resident of " + e("addr") + e("panf") +
+           e("gst") + e("mob") + e("mail") + ".";
+}
+
+Blocks entity_intro(const Ctx& ctx, const std::string& p, const std::string& label, const std::string& part) {
+    return {P(entity_template(ctx, p), ctx, {.bold = true}), hereinafter(ctx, label, "{" + p + "_succ}", part)};
+}
+
+void person_ctx(Ctx& ctx, const std::string& p) {
+    party_ctx(ctx, p);
+    for (const char* suffix : {"_name", "_father", "_age", "_occ", "_addr"}) {
+        const std::string key = p + suffix;
+        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));
+    }
+}
+
+Blocks person_intro(const Ctx& ctx, const std::string& p, const std::string& label, const std::string& part) {
+    return {P(party_template(p), ctx, {.bold = true}),
+            hereinafter(ctx, label,
+                        "{" + p + "_his} heirs, legal representatives, executors, administrators and assigns", part)};
+}
+
+std::string part_name(int i, int n) {
+    if (i <= 0) return "ONE PART";
+    if (i >= n - 1 || i >= static_cast<int>(ORDINALS.size())) return "OTHER PART";
+    return ORDINALS[i] + " PART";
+}
+
+// ---------------------------------------------------------------- clauses
+
+void add(Items& items, const Clauses& more) {
+    for (const auto& c : more) items.emplace_back(c);
+}
+
+void add(Items& items, const std::vector<std::string>& more) {
+    for (const auto& c : more) items.emplace_back(c);
+}
+
+std::vector<Run> and_joined(const std::vector<std::vector<Run>>& parts) {
+    std::vector<Run> out;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) out.push_back(text_run(k + 1 == parts.size() ? " and " : ", "));
+        out.insert(out.end(), parts[k].begin(), parts[k].end());
+    }
+    return out;
+}
+
+Para and_para() {
+    return P(std::vector<Run>{text_run("AND", true)}, {.align = Align::Center, .space_after = 8});
+}
+
+Blocks numbered_lines(const Ctx& ctx, const std::string& key, int blanks) {
+    std::vector<Run> lines;
+    for (const auto& line : lines_of(ctx, key)) {
+        Run r = text_run(line);
+        r.field = key;
+        lines.push_back(std::move(r));
+    }
+    if (lines.empty())
+        for (int i = 0; i < blanks; ++i) lines.push_back(run_of(ctx.ph(key)));
+    Blocks out;
+    int n = 0;
+    for (auto& r : lines)
+        out.push_back(P(std::vector<Run>{std::move(r)},
+                        {.align = Align::Left, .space_after = 3, .number = std::to_string(++n) + ".",
+                         .indent = CLAUSE_INDENT}));
+    return out;
+}
+
+std::vector<std::vector<Run>> items_of(const Ctx& ctx, const std::string& key, bool blank_if_empty) {
+    std::vector<std::string> lines;
+    for (const auto& line : lines_of(ctx, key)) {
+        std::string t = line, before;
+        do {
+            before = t;
+            t = trim(rstrip(t, ";."));
+        } while (t != before);
+        if (t.empty()) continue;
+        if (t.size() >= 2 && t[1] >= 'a' && t[1] <= 'z' && t[0] >= 'A' && t[0] <= 'Z') t[0] = char(t[0] - 'A' + 'a');
+        lines.push_back(std::move(t));
+    }
+    std::vector<std::vector<Run>> out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Run r = text_run(lines[i]);
+        r.field = key;
+        out.push_back({r, text_run(i + 1 < lines.size() ? ";" : ".")});
+    }
+    if (out.empty() && blank_if_empty) out.push_back({run_of(ctx.ph(key))});
+    return out;
+}
+
+Blocks clauses(const Items& items, const Ctx& ctx) {
+    auto para = [&ctx](const Clause& c, const POpts& o) {
+        if (const auto* tmpl = std::get_if<std::string>(&c)) return P(*tmpl, ctx, o);
+        return P(std::get<std::vector<Run>>(c), o);
+    };
+    Blocks out;
+    int n = 0;
+    for (const auto& item : items) {
+        out.push_back(para(item.head, {.space_after = 6,
+                                       .number = std::to_string(++n) + ".",
+                                       .indent = CLAUSE_INDENT,
+                                       .keep_with_next = !item.subs.empty()}));
+        for (size_t j = 0; j < item.subs.size(); ++j)
+            out.push_back(para(item.subs[j], {.space_after = 3,
+                                              .number = "(" + LETTERS[j % LETTERS.size()] + ")",
+                                              .indent = CLAUSE_INDENT,
+                                              .left_indent = CLAUSE_INDENT}));
+    }
+    return out;
+}
+
+Para heading(std::string_view text, const Ctx& ctx, double space_before, double space_after) {
+    return P(text, ctx,
+             {.align = Align::Center, .bold = true, .underline = true, .space_before = space_before,
+              .space_after = space_after, .keep_with_next = true});
+}
+
+Para witnesseth(std::string_view text, const Ctx& ctx) {
+    return P(text, ctx, {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true});
+}
+
+std::string arbitration(const std::string& doc) {
+    return replace_all(
+        "**Dispute Resolution:** That any dispute or difference arising out of or in connection with this {doc} shall "
+        "first be settled amicably by mutual discussion. If not so settled within thirty (30) days, it shall be "
+        "referred to a sole arbitrator appointed by mutual consent under the Arbitration and Conciliation Act, 1996. "
+        "The seat and venue of arbitration shall be **{city}**, the proceedings shall be in English, and the award "
+        "shall be final and binding on the parties.",
+        "{doc}", doc);
+}
+
+std::string jurisdiction(const std::string& doc) {
+    return replace_all("**Governing Law and Jurisdiction:** That this {doc} shall be governed by the laws of India "
+                       "and, subject to the arbitration clause above, the Courts at **{city}** alone shall have "
+                       "jurisdiction.",
+                       "{doc}", doc);
+}
+
+std::vector<std::string> boilerplate(const std::string& doc) {
+    return {
+        replace_all("**Notices:** That every notice under this {doc} shall be in writing and shall be delivered by "
+                    "hand, by registered post / speed post or by e-mail to the address of the party first above "
+                    "written (or any other address notified in writing), and shall be deemed received on delivery.",
+                    "{doc}", doc),
+        replace_all("**Entire Agreement and Amendment:** That this {doc}, including its Schedules, if any, contains "
+                    "the entire understanding between the parties on its subject and supersedes all earlier "
+                    "discussions; it may be amended only by a written document signed by both the parties.",
+                    "{doc}", doc),
+        replace_all("**Severability and Waiver:** That if any provision of this {doc} is held invalid, the remaining "
+                    "provisions shall continue in full force; no delay or omission in exercising any right shall "
+                    "operate as a waiver of that right.",
+                    "{doc}", doc),
+    };
+}
+
+// ---------------------------------------------------------------- signatures
+
+Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
+    Blocks out;
+    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
+                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
+    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
+    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
+    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
+    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
+
+    auto line = [](double before, double after) {
+        return P(std::vector<Run>{text_run(SIGN_LINE)},
+                 {.align = Align::Center, .space_before = before, .space_after = after});
+    };
+    auto role = [](const std::string& text, double after) {
+        return P(std::vector<Run>{text_run(text, true)}, {.align = Align::Center, .space_after = after});
+    };
+
+    for (size_t i = 0; i < signers.size(); ++i) {
+        const auto& s = signers[i];
+        const std::string& p = s.prefix;
+        Columns row;
+        row.widths = {0.5, 0.5};
+        row.keep_with_next = i + 1 < signers.size();
+
+        if (i < 2) {
+            const std::string n = std::to_string(i + 1);
+            row.cols.push_back({
+                P(std::vector<Run>{text_run(n + ". " + SIGN_LINE)},
+                  {.align = Align::Left, .space_before = 26, .space_after = 2}),
+                P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
+                P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
+            });
+        } else {
+            row.cols.push_back({P(std::vector<Run>{}, {.align = Align::Left})});
+        }
+
+        std::vector<Para> right;
+        if (s.kind == SignerKind::Entity && is_firm(ctx.raw(p + "_const"))) {
+            right.push_back(P("For {" + p + "_pre}{" + p + "_name}", ctx,
+                              {.align = Align::Center, .bold = true, .space_before = 6, .space_after = 26}));
+            right.push_back(line(0, 2));
+            right.push_back(P("({" + p + "_sal} {" + p + "_rep})", ctx, {.align = Align::Center, .space_after = 0}));
+            right.push_back(
+                P("{" + p + "_desig} / Authorised Signatory", ctx, {.align = Align::Center, .space_after = 0}));
+            right.push_back(role(s.role, 8));
+        } else if (s.kind == SignerKind::Entity) {
+            right.push_back(line(26, 2));
+            right.push_back(role(s.role, 0));
+            right.push_back(P("({" + p + "_pre}{" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}));
+        } else {
+            right.push_back(line(26, 2));
+            right.push_back(role(s.role, 0));
+            right.push_back(P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}));
+        }
+        row.cols.push_back(std::move(right));
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+}  // namespace vellumark::business

@@ -1,0 +1,179 @@
+// The building blocks of the business agreements (partnership deed, LLP
+// agreement, MoU, NDA, supply, master service, franchise and joint venture
+// agreements): a party that is an individual or a firm signing through an
+// authorised signatory, two to four partners, percentages, counts and dates
+// written out, share and limit checks, numbered clauses with lettered
+// sub-clauses, the standard closing clauses and the signature section.
+//
+// Calling order inside a type's build(): exec_ctx, entity_ctx / person_ctx and
+// the other context functions first, then the paragraph makers, signatures last.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "agreements/base.h"
+#include "agreements/common.h"
+#include "core/model.h"
+
+namespace vellumark::business {
+
+// The date the program started on, as DD-MM-YYYY: the default of every date
+// field of the family. Fixed for the whole run.
+extern const std::string TODAY;
+
+// ---------------------------------------------------------------- constitutions
+
+inline const std::string INDIVIDUAL = "Individual";
+inline const std::string PROPRIETOR = "Proprietorship Concern";
+inline const std::string FIRM = "Partnership Firm";
+inline const std::string PVT = "Private Limited Company";
+inline const std::string PUBLIC = "Public Limited Company";
+inline const std::string LLP = "Limited Liability Partnership (LLP)";
+inline const std::string SOCIETY = "Society / Trust";
+
+// The choices of every "Party is a" field, in this order.
+inline const std::vector<std::string> CONSTITUTIONS = {PVT, PUBLIC, LLP, FIRM, PROPRIETOR, SOCIETY, INDIVIDUAL};
+inline const std::vector<std::string> DESIGNATIONS = {
+    "Managing Director", "Director", "Chief Executive Officer", "Managing Partner",
+    "Partner",           "Designated Partner", "Proprietor",   "Authorised Signatory"};
+// The salutations of a person (no "M/s.").
+inline const std::vector<std::string> PERSON_SALUTATIONS = {"Mr.", "Sri", "Mrs.", "Smt.", "Ms.", "Kum.", "Dr."};
+inline const std::vector<std::string> ORDINALS = {"FIRST", "SECOND", "THIRD", "FOURTH"};
+// Sub-clause labels "a" to "z".
+extern const std::vector<std::string> LETTERS;
+
+// A firm is any constitution other than "Individual" (and not empty).
+bool is_firm(const std::string& constitution);
+// How a firm of this constitution is described in its party paragraph:
+// "a private limited company incorporated under the provisions of the Companies Act".
+std::string describe_constitution(const std::string& constitution);
+
+// ---------------------------------------------------------------- fields
+
+// exec_date (default TODAY) and place (default "Hyderabad, Telangana"): the
+// head of the first group of every business agreement.
+extern const std::vector<Field> EXEC_FIELDS;
+
+// The fifteen fields of a party that may be an individual or a firm / company:
+// {p}_const, _name, _addr, _regno, _gstin, _sal, _rep, _desig, _rel, _father,
+// _age, _occ, _pan, _mobile, _email. The signatory and designation are required
+// while the party is a firm; father's name, age and occupation while it is not.
+std::vector<Field> entity_fields(const std::string& p, const std::string& constitution = PVT,
+                                 const std::string& desig = "Managing Director");
+
+// The number of partners in use: the integer part of `key`'s number, clamped
+// to lo..hi; lo when it is not a number.
+int active_count(const Values& values, const std::string& key = "n_partners", int lo = 2, int hi = 4);
+
+// Extra fields of partner i (1-based), placed after its nine party fields.
+using PartnerExtra = std::function<std::vector<Field>(int)>;
+// One group per partner ("Partner 1" ...). Groups beyond `required_upto` are
+// required only while active_count() reaches them.
+std::vector<Group> partner_groups(const PartnerExtra& extra = {}, int n_max = 4, int required_upto = 2);
+
+// ---------------------------------------------------------------- checks
+
+// The numbers in `keys` must add up to `target`: no message when none is
+// filled, "{what}: fill all of them (...)" when some are missing, and
+// "{what} add up to {total}%, not {target}%" when the sum is off by more than 0.01.
+std::vector<std::string> total_check(const Values& values, const std::vector<std::string>& keys,
+                                     const std::string& what, int target = 100);
+// "{label} cannot be more than {limit}%" when `key` holds a number above `limit`.
+std::vector<std::string> max_check(const Values& values, const std::string& key, const std::string& label,
+                                   double limit = 100);
+
+// ---------------------------------------------------------------- written-out values
+
+// "25% (Twenty-Five per cent)" for a whole number, "12.5%" for a fraction;
+// none when the text is not a number.
+std::optional<std::string> pct_text(const std::string& raw);
+// Each stores `name` from field `key` (the field's placeholder when empty or invalid).
+V pct_ctx(Ctx& ctx, const std::string& name, const std::string& key);
+V count_ctx(Ctx& ctx, const std::string& name, const std::string& key);  // "Thirty (30)"
+V date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label = "");
+V money_or_blank(Ctx& ctx, const std::string& name, const std::string& key);
+// exec_date (long date), place, city, and effective (the `effective` field's
+// date, or "the date of execution hereof").
+void exec_ctx(Ctx& ctx);
+
+// ---------------------------------------------------------------- parties
+
+// The entries of an entity party (see entity_template); returns whether it is a firm.
+bool entity_ctx(Ctx& ctx, const std::string& p);
+// The description of an entity party: the firm form or the individual form.
+std::string entity_template(const Ctx& ctx, const std::string& p);
+// The description in bold, then "Hereinafter called the "LABEL" (...) of the PART."
+Blocks entity_intro(const Ctx& ctx, const std::string& p, const std::string& label, const std::string& part);
+
+// party_ctx, with the name, father, age, occupation and address always shown
+// (their placeholders when empty), so a printed partner is never cut short.
+void person_ctx(Ctx& ctx, const std::string& p);
+// The partner's description in bold, then the "Hereinafter called" paragraph.
+Blocks person_intro(const Ctx& ctx, const std::string& p, const std::string& label, const std::string& part);
+// "ONE PART", "SECOND PART", "THIRD PART" ... and "OTHER PART" for the last of n.
+std::string part_name(int i, int n);
+
+// ---------------------------------------------------------------- clauses
+
+// One numbered clause: a template text or ready-made runs, with optional
+// lettered sub-clauses "(a)", "(b)", ...
+struct Item {
+    Clause head;
+    Clauses subs;
+
+    Item(std::string text) : head(std::move(text)) {}
+    Item(const char* text) : head(std::string(text)) {}
+    Item(std::vector<Run> content) : head(std::move(content)) {}
+    Item(Clause clause) : head(std::move(clause)) {}
+    Item(Clause clause, Clauses sub_items) : head(std::move(clause)), subs(std::move(sub_items)) {}
+};
+using Items = std::vector<Item>;
+
+// Appends ready-made clauses (such as extra_clauses()) or clause texts (such as
+// boilerplate()) to a list of items.
+void add(Items& items, const Clauses& more);
+void add(Items& items, const std::vector<std::string>& more);
+
+// Pieces of text joined as a list: "A", "A and B", "A, B and C" (the joining
+// words plain, the pieces as given).
+std::vector<Run> and_joined(const std::vector<std::vector<Run>>& parts);
+// The centred, bold "AND" between two party descriptions.
+Para and_para();
+// One left-aligned paragraph per line of `key`, numbered "1.", "2.", ... with
+// the clause indent; `blanks` numbered placeholders when the field is empty.
+Blocks numbered_lines(const Ctx& ctx, const std::string& key, int blanks = 3);
+
+// The lines of a multi-line field as list items ending ";" and, the last, ".";
+// one placeholder item when the field is empty and `blank_if_empty` is set.
+std::vector<std::vector<Run>> items_of(const Ctx& ctx, const std::string& key, bool blank_if_empty = true);
+// Numbered paragraphs "1.", "2.", ... each followed by its lettered sub-clauses.
+Blocks clauses(const Items& items, const Ctx& ctx);
+// A centred, bold, underlined heading kept with the next block.
+Para heading(std::string_view text, const Ctx& ctx, double space_before = 14, double space_after = 8);
+// The bold, underlined "NOW THIS ... WITNESSETH ..." line.
+Para witnesseth(std::string_view text, const Ctx& ctx);
+
+// Standard clause texts; `doc` is "Agreement", "Deed", "MoU" ... The texts use {city}.
+std::string arbitration(const std::string& doc = "Agreement");
+std::string jurisdiction(const std::string& doc = "Agreement");
+// Notices; entire agreement and amendment; severability and waiver.
+std::vector<std::string> boilerplate(const std::string& doc = "Agreement");
+
+// ---------------------------------------------------------------- signatures
+
+enum class SignerKind { Entity, Person };
+
+struct Signer {
+    std::string role;    // "FIRST PARTY", "SECOND PARTNER", "FRANCHISOR" ...
+    std::string prefix;  // "fp", "p2" ...
+    SignerKind kind = SignerKind::Entity;
+};
+
+// "WITNESSES:" and one row per signer: witnesses 1 and 2 on the left of the
+// first two signers, the signature on the right ("For M/s. ..." for a firm).
+Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers);
+
+}  // namespace vellumark::business
