@@ -62,10 +62,13 @@ std::string residue_verb(const std::string& residue) {
     return "shall go to ";
 }
 
-// A codicil's change typed by the operator as a "That ..." clause.
+// A codicil's change typed by the operator as a "That ..." clause. The first
+// letter goes to lower case, except the pronoun "I" ("That I give ...").
 std::string that_clause(std::string line) {
     if (starts_with_ci(line, "that ")) line = trim(line.substr(5));
-    if (!line.empty()) line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
+    bool pronoun_i = line.size() >= 2 && line[0] == 'I' && (line[1] == ' ' || line[1] == '\'');
+    if (!line.empty() && !pronoun_i)
+        line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
     return "That " + line;
 }
 

@@ -233,7 +233,7 @@ TEST(WillCodicil, ChangesConfirmationAndExecutor) {
     const auto& t = will();
     Values v = plain_will({{"kind", "Codicil"},
                            {"earlier_will", "dated 05-03-2021."},
-                           {"changes", "THAT Clause 5 of the said Will is deleted\n\nMy car goes to my son"},
+                           {"changes", "THAT Clause 5 of the said Will is deleted\n\nMy car goes to my son\nI give my books to my grandson"},
                            {"family", ""},
                            {"assets", ""},
                            {"g_name", ""},
@@ -253,20 +253,21 @@ TEST(WillCodicil, ChangesConfirmationAndExecutor) {
             "effect.",
             "3. That clause 5 of the said Will is deleted",
             "4. That my car goes to my son",
-            "5. That in modification of the Said Will, after my death my estate shall devolve as follows:",
+            "5. That I give my books to my grandson",
+            "6. That in modification of the Said Will, after my death my estate shall devolve as follows:",
             "(a) To Smt. GUNDU ANNAPURNA, my wife: My Independent House bearing H.No. 3-4-56, Vivekananda Nagar "
             "Colony, Kukatpally (Item 1 of the Schedule).",
-            "6. That I appoint Sri GUNDU SRINIVAS, my son, resident of H.No. 3-4-56, Vivekananda Nagar Colony, "
+            "7. That I appoint Sri GUNDU SRINIVAS, my son, resident of H.No. 3-4-56, Vivekananda Nagar Colony, "
             "Kukatpally, Hyderabad-500072, as the Executor of the Said Will as modified by this Codicil. The Executor "
             "shall pay my debts, funeral expenses and the expenses of administration out of my estate, and shall "
             "thereafter distribute my estate as directed herein.",
-            "7. That the beneficiaries shall be entitled to have the properties bequeathed to them mutated in their "
+            "8. That the beneficiaries shall be entitled to have the properties bequeathed to them mutated in their "
             "names in the revenue, municipal and other records, and to have the bank accounts, deposits and "
             "investments standing in my name transferred to their names, on the strength of this Codicil.",
-            "8. That in all other respects I confirm the Said Will, and the Said Will and this Codicil shall be read "
+            "9. That in all other respects I confirm the Said Will, and the Said Will and this Codicil shall be read "
             "together as my last Will.",
-            "9. That my body shall be donated",
-            "10. That I reserve the right to revoke or alter this Codicil at any time during my lifetime.",
+            "10. That my body shall be donated",
+            "11. That I reserve the right to revoke or alter this Codicil at any time during my lifetime.",
         }));
     EXPECT_NE(find_para(doc, "Signed by the above named TESTATOR").find("as and for a Codicil to his last Will,"),
               std::string::npos);
