@@ -6,6 +6,7 @@
 // a row of two witnesses side by side.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
