@@ -102,6 +102,15 @@ std::optional<double> rate_ctx(Ctx& ctx, const std::string& name, const std::str
     return pa;
 }
 
+V days_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
+    return ctx.derived(name, key, [](const std::string& r) -> std::optional<std::string> {
+        auto n = parse_number(r);
+        if (!n) return std::nullopt;
+        const long long d = static_cast<long long>(*n);
+        return number_to_words(d) + " (" + std::to_string(d) + ") days";
+    });
+}
+
 // ---------------------------------------------------------------- EMI
 
 long long emi_amount(long long principal, double pa, long long months) {

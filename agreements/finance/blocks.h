@@ -67,6 +67,10 @@ std::string rate_text(double pa, const std::string& mode);
 // when the field is empty or invalid) and returns the annual rate, or none.
 std::optional<double> rate_ctx(Ctx& ctx, const std::string& name = "rate", const std::string& pfx = "rate");
 
+// "Seven (7) days" under `name` from the number field `key` (a fraction is cut
+// to its whole part); the field's placeholder when empty or invalid.
+V days_ctx(Ctx& ctx, const std::string& name, const std::string& key);
+
 // ---------------------------------------------------------------- EMI
 
 // The reducing-balance monthly instalment, rounded up to the rupee; 0 for no months.

@@ -30,14 +30,6 @@ std::optional<std::string> in_short_date(const std::string& raw) {
     return short_date(*d);
 }
 
-// "Seven (7) days"; a fraction is cut to its whole part.
-std::optional<std::string> days_in_words(const std::string& raw) {
-    auto n = parse_number(raw);
-    if (!n) return std::nullopt;
-    const long long d = static_cast<long long>(*n);
-    return number_to_words(d) + " (" + std::to_string(d) + ") days";
-}
-
 std::string amount_in_words(long long n) { return rs(n) + " (" + rupees_in_words(n) + ")"; }
 
 class LoanAgreement final : public AgreementType {
@@ -251,7 +243,7 @@ class LoanAgreement final : public AgreementType {
             if (!n) return std::nullopt;
             return num_text(*n) + "% per annum";
         });
-        ctx.derived("grace", "grace", days_in_words);
+        days_ctx(ctx, "grace", "grace");
         months_ctx(ctx, "accel", "accel");
         months_ctx(ctx, "pdc_count", "pdc_count");
         ctx.optional("pdc_nos", "pdc_nos", [](const std::string& r) { return " bearing Nos. " + r; });

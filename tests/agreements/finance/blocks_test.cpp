@@ -21,6 +21,7 @@ std::vector<Field> form_fields() {
     for (auto& x : rate_fields("rate", "12", "Interest Rate (custom label)")) f.push_back(x);
     for (auto& x : WITNESS_FIELDS) f.push_back(x);
     f.push_back({.key = "items", .label = "Items", .kind = Kind::Multiline, .required = false});
+    f.push_back({.key = "days", .label = "Notice (days)", .kind = Kind::Number});
     return f;
 }
 
@@ -139,6 +140,25 @@ TEST(FinanceBlocksRate, NumText) {
     EXPECT_EQ(plain_rs(300000), "3,00,000");
     EXPECT_EQ(plain_rs(14123), "14,123");
     EXPECT_EQ(plain_rs(0), "0");
+}
+
+TEST(FinanceBlocksRate, DaysInWordsAndFigures) {
+    const auto fields = form_fields();
+    struct Case { const char* days; const char* text; bool placeholder; };
+    const Case cases[] = {
+        {"7", "Seven (7) days", false},     {"15", "Fifteen (15) days", false}, {"10.9", "Ten (10) days", false},
+        {"0", "Zero (0) days", false},      {"", "[Notice (days)]", true},      {"1,000", "[Notice (days)]", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        Values v{{"days", c.days}};
+        Ctx ctx(fields, v);
+        const V got = days_ctx(ctx, "notice_days", "days");
+        EXPECT_EQ(got.text, c.text);
+        EXPECT_EQ(got.placeholder, c.placeholder);
+        EXPECT_EQ(got.field, "days");
+        EXPECT_EQ(ctx.text("notice_days"), c.text);
+    }
 }
 
 // ---------------------------------------------------------------- EMI
