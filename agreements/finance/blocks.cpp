@@ -105,7 +105,8 @@ std::optional<double> rate_ctx(Ctx& ctx, const std::string& name, const std::str
 V days_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
     return ctx.derived(name, key, [](const std::string& r) -> std::optional<std::string> {
         auto n = parse_number(r);
-        if (!n) return std::nullopt;
+        // Beyond any real count of days the number cannot be written in words: shown as missing.
+        if (!n || *n >= 1e15) return std::nullopt;
         const long long d = static_cast<long long>(*n);
         return number_to_words(d) + " (" + std::to_string(d) + ") days";
     });

@@ -228,7 +228,8 @@ class LoanAgreement final : public AgreementType {
         }
         const auto first = ctx.has("first_emi") ? parse_date(ctx.raw("first_emi")) : std::nullopt;
         const auto count = ctx.has("tenure") ? parse_number(ctx.raw("tenure")) : std::nullopt;
-        if (first && count && *count == std::floor(*count) && *count >= 1) {
+        // (10,000 years of months already run past the last date the calendar functions handle.)
+        if (first && count && *count == std::floor(*count) && *count >= 1 && *count <= 120000) {
             ctx.set("last_emi",
                     V{short_date(add_months(*first, static_cast<long long>(*count) - 1)), "tenure", false, false});
             ctx.set("emi_day", V{ordinal(static_cast<unsigned>(first->day())), "first_emi", false, false});
