@@ -2,6 +2,8 @@
 // sureties, before the court that granted bail or before the Station House
 // Officer for a bailable offence, under the Bharatiya Nagarik Suraksha
 // Sanhita, 2023, written on the court's printed form.
+#include <string_view>
+
 #include "agreements/base.h"
 #include "agreements/common.h"
 #include "agreements/finance/blocks.h"
@@ -161,6 +163,15 @@ class BailBond final : public AgreementType {
         court_up.text = upper(court.text);
         if (!court.placeholder && !starts_with_ci(court_up.text, "IN ")) court_up.text = "IN THE " + court_up.text;
         ctx.set("court_up", court_up);
+        // A court typed as a heading ("In the Court of ...") reads "before the Court of ..." in the bond.
+        if (!court.placeholder) {
+            for (const char* lead : {"in the ", "in "})
+                if (starts_with_ci(court.text, lead)) {
+                    court.text = trim(court.text.substr(std::string_view(lead).size()));
+                    break;
+                }
+            ctx.set("court", court);
+        }
         ctx.put("crime_no");
         V ps = ctx.put("ps", without_full_stop);
         ps.text = upper(ps.text);

@@ -207,6 +207,11 @@ TEST(BailBondHeading, CourtAndPoliceStation) {
         for (const auto& r : head.runs) flagged = flagged || r.placeholder;
         EXPECT_EQ(flagged, c.placeholder);
     }
+    // The bond itself names the court once, whichever way it was typed.
+    const Blocks typed = bail().build(sample({{"court", "IN THE Court of the Principal Sessions Judge, Hyderabad"}}));
+    EXPECT_NE(find_para(typed, "I, ").find("having been brought before the Court of the Principal Sessions Judge, "
+                                           "Hyderabad, charged with"),
+              std::string::npos);
 }
 
 TEST(BailBondHeading, PoliceStationBondNeverPrintsTheCourt) {
