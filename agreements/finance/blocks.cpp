@@ -102,6 +102,15 @@ std::optional<double> rate_ctx(Ctx& ctx, const std::string& name, const std::str
     return pa;
 }
 
+std::string rupees_text(long long amount) { return rs(amount) + " (" + rupees_in_words(amount) + ")"; }
+
+V optional_amount(Ctx& ctx, const std::string& name, const std::string& key, const std::string& lead) {
+    return ctx.optional(name, key, [lead](const std::string& r) {
+        auto a = parse_amount(r);
+        return a ? lead + rupees_text(*a) : std::string();
+    });
+}
+
 V days_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
     return ctx.derived(name, key, [](const std::string& r) -> std::optional<std::string> {
         auto n = parse_number(r);

@@ -67,6 +67,13 @@ std::string rate_text(double pa, const std::string& mode);
 // when the field is empty or invalid) and returns the annual rate, or none.
 std::optional<double> rate_ctx(Ctx& ctx, const std::string& name = "rate", const std::string& pfx = "rate");
 
+// "Rs.4,85,000/- (Rupees Four Lakh Eighty-Five Thousand Only)".
+std::string rupees_text(long long amount);
+
+// `lead` + rupees_text of the amount in `key` (", worth approximately Rs.../- (Rupees ... Only)")
+// under `name`, or nothing when the field is empty or invalid.
+V optional_amount(Ctx& ctx, const std::string& name, const std::string& key, const std::string& lead);
+
 // "Seven (7) days" under `name` from the number field `key` (a fraction is cut
 // to its whole part); the field's placeholder when empty or invalid.
 V days_ctx(Ctx& ctx, const std::string& name, const std::string& key);

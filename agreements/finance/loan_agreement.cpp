@@ -30,8 +30,6 @@ std::optional<std::string> in_short_date(const std::string& raw) {
     return short_date(*d);
 }
 
-std::string amount_in_words(long long n) { return rs(n) + " (" + rupees_in_words(n) + ")"; }
-
 class LoanAgreement final : public AgreementType {
    public:
     LoanAgreement() {
@@ -214,8 +212,8 @@ class LoanAgreement final : public AgreementType {
             rows = emi_schedule(*principal, *pa, *months, emi);
             long long total = 0;
             for (const auto& row : rows) total += row.paid;
-            ctx.set("emi", V{amount_in_words(emi), "principal", false, false});
-            ctx.set("total", V{amount_in_words(total), "tenure", false, false});
+            ctx.set("emi", V{rupees_text(emi), "principal", false, false});
+            ctx.set("total", V{rupees_text(total), "tenure", false, false});
             ctx.set("total_interest", V{rs(total - *principal), "rate", false, false});
             const long long last = rows.back().paid;
             ctx.set("last_amt",

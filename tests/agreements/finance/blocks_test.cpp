@@ -22,6 +22,7 @@ std::vector<Field> form_fields() {
     for (auto& x : WITNESS_FIELDS) f.push_back(x);
     f.push_back({.key = "items", .label = "Items", .kind = Kind::Multiline, .required = false});
     f.push_back({.key = "days", .label = "Notice (days)", .kind = Kind::Number});
+    f.push_back({.key = "value", .label = "Value (Rs.)", .kind = Kind::Money, .required = false});
     return f;
 }
 
@@ -158,6 +159,27 @@ TEST(FinanceBlocksRate, DaysInWordsAndFigures) {
         EXPECT_EQ(got.placeholder, c.placeholder);
         EXPECT_EQ(got.field, "days");
         EXPECT_EQ(ctx.text("notice_days"), c.text);
+    }
+}
+
+TEST(FinanceBlocksRate, OptionalAmountInFiguresAndWords) {
+    EXPECT_EQ(rupees_text(485000), "Rs.4,85,000/- (Rupees Four Lakh Eighty-Five Thousand Only)");
+    const auto fields = form_fields();
+    struct Case { const char* value; const char* text; };
+    const Case cases[] = {
+        {"6500000", ", worth approximately Rs.65,00,000/- (Rupees Sixty-Five Lakh Only)"},
+        {"Rs.6,50,000/-", ", worth approximately Rs.6,50,000/- (Rupees Six Lakh Fifty Thousand Only)"},
+        {"", ""},
+        {"about six lakhs", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Values v{{"value", c.value}};
+        Ctx ctx(fields, v);
+        const V got = optional_amount(ctx, "value_txt", "value", ", worth approximately ");
+        EXPECT_EQ(got.text, c.text);
+        EXPECT_EQ(got.field, "value");
+        EXPECT_FALSE(got.placeholder);
     }
 }
 
