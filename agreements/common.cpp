@@ -270,8 +270,12 @@ Clauses extra_clauses(const Ctx& ctx, const std::string& key) {
         if (starts_with_ci(line, "that ")) {
             text = "That " + line.substr(5);
         } else {
+            // "That " + the line with its first letter made small; but the
+            // pronoun "I" and a word in capitals (an abbreviation) keep theirs.
             std::string rest = line;
-            rest[0] = lower(std::string(1, rest[0]))[0];
+            bool pronoun_i = rest[0] == 'I' && (rest.size() == 1 || rest[1] == ' ' || rest[1] == '\'');
+            bool capitals = rest.size() > 1 && rest[1] >= 'A' && rest[1] <= 'Z';
+            if (!pronoun_i && !capitals) rest[0] = lower(std::string(1, rest[0]))[0];
             text = "That " + rest;
         }
         Run r = text_run(text);

@@ -183,7 +183,7 @@ std::string capitalize(std::string_view s) {
 // ---------------------------------------------------------------- words and figures
 
 std::string number_to_words(long long n) {
-    if (n < 0) return "Minus " + number_to_words(-n);
+    if (n < 0) return n < -999'999'999'999'999'999LL ? "Minus " : "Minus " + number_to_words(-n);
     if (n == 0) return "Zero";
     std::vector<std::string> parts;
     long long crore = n / 10000000;
@@ -263,7 +263,11 @@ std::optional<double> parse_number(std::string_view text) {
     std::string s = trim(text);
     while (!s.empty() && s.back() == '%') s.pop_back();
     s = trim(s);
-    return read_float(s);
+    auto v = read_float(s);
+    // Counts, ages, areas and rates never come near this; beyond it a whole
+    // number no longer fits the integer types the writers use.
+    if (v && std::fabs(*v) >= 1e15) return std::nullopt;
+    return v;
 }
 
 std::optional<Date> parse_date(std::string_view text) {

@@ -37,7 +37,8 @@ std::string ordinal(long long n);           // 1st, 2nd, 11th, 121st
 // ---- readers of typed input: none instead of failing ----
 // "Rs. 1,20,000/-", "INR 5000", "₹ 12 000" ... -> whole rupees (half to even).
 std::optional<long long> parse_amount(std::string_view text);
-// "12", "12.5", "5 %" -> the number (may be negative); commas are not accepted.
+// "12", "12.5", "5 %" -> the number (may be negative); commas are not accepted,
+// and nothing of 10^15 or more in size is a number here.
 std::optional<double> parse_number(std::string_view text);
 // DD-MM-YYYY and the other accepted forms -> a calendar date.
 std::optional<Date> parse_date(std::string_view text);

@@ -127,13 +127,17 @@ TEST(CommonContext, PropertyAreaForFlatsAndPlots) {
 }
 
 TEST(CommonBlocks, ExtraClausesAreNeverTemplates) {
-    Values v = {{"extra_terms", "THAT the rent is fixed\n\n Rent shall include **parking** {x}\n"}};
+    Values v = {{"extra_terms", "THAT the rent is fixed\n\n Rent shall include **parking** {x}\n"
+                                "I shall keep a dog\nGHMC taxes are paid by the owner\nThat"}};
     Ctx ctx(kit(), v);
     Blocks b = numbered_clauses(extra_clauses(ctx), ctx);
     auto t = texts(b);
-    ASSERT_EQ(t.size(), 2u);
+    ASSERT_EQ(t.size(), 5u);
     EXPECT_EQ(t[0], "1. That the rent is fixed");
     EXPECT_EQ(t[1], "2. That rent shall include **parking** {x}");
+    EXPECT_EQ(t[2], "3. That I shall keep a dog");
+    EXPECT_EQ(t[3], "4. That GHMC taxes are paid by the owner");
+    EXPECT_EQ(t[4], "5. That that");
     const Para* p = paras(b)[0];
     EXPECT_EQ(p->indent, CLAUSE_INDENT);
     EXPECT_EQ(p->runs[0].field, "extra_terms");

@@ -62,7 +62,7 @@ TEST(Readers, Numbers) {
     const Case cases[] = {
         {"12", 12.0},  {"12.0", 12.0}, {"12.5", 12.5},         {"12%", 12.0},       {" 12 % ", 12.0},
         {"5 %", 5.0},  {"-3", -3.0},   {"1,000", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
-        {"nan", std::nullopt},
+        {"nan", std::nullopt}, {"1e300", std::nullopt}, {"1e15", std::nullopt}, {"999999999999999", 999999999999999.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
