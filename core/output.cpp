@@ -20,8 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "_DD-MM-YYYY" + "(9999)" + ".docx": what a name adds to its stem at most.
+// "_DD-MM-YYYY" + "(9999)" + ".docx": what a name adds to its stem at most,
+// and room for the temporary name a file is first written under (the final
+// name + ".tmp" + a time stamp and a counter; see atomic_write).
 constexpr size_t NAME_SUFFIX = 11 + 6 + 5;
+constexpr size_t TEMP_SUFFIX = 40;
 constexpr int MAX_COPIES = 9999;
 
 // Creates `path` only when nothing exists there. False when it exists already.
@@ -55,7 +58,7 @@ std::string output_name(std::string_view stem, const Date& date, int n, std::str
 }
 
 std::string fit_stem(std::string_view stem) {
-    const size_t limit = MAX_FILE_NAME - NAME_SUFFIX;
+    const size_t limit = MAX_FILE_NAME - NAME_SUFFIX - TEMP_SUFFIX;
     if (stem.size() <= limit) return std::string(stem);
     size_t cut = limit;
     while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // UTF-8 boundary

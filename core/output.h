@@ -19,7 +19,7 @@ std::string output_name(std::string_view stem, const Date& date, int n, std::str
 
 // `stem` cut (at a character boundary, without a trailing "_") so that every
 // name output_name makes from it, "(n)" and ".docx" included, stays within
-// MAX_FILE_NAME.
+// MAX_FILE_NAME, with room left for the temporary name it is written under.
 std::string fit_stem(std::string_view stem);
 
 // Claims the first free name in `dir` (created with its parents when missing)

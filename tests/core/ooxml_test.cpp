@@ -31,7 +31,9 @@ struct Parsed {
             if (name.size() < 4 || (name.substr(name.size() - 4) != ".xml" && name.substr(name.size() - 5) != ".rels"))
                 continue;
             auto doc = std::make_unique<pugi::xml_document>();
-            pugi::xml_parse_result r = doc->load_buffer(data.data(), data.size());
+            // Whitespace-only text (a run of one space) is content here.
+            pugi::xml_parse_result r =
+                doc->load_buffer(data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata);
             EXPECT_TRUE(r) << name << ": " << r.description();
             xml[name] = std::move(doc);
         }
