@@ -5,9 +5,13 @@
 
 #include "agreements/base.h"
 #include "app/selftest.h"
+#include "core/exporter.h"
 #include "core/fileutil.h"
+#include "core/output.h"
+#include "core/pdf.h"
 #include "core/serialize.h"
 #include "core/setup.h"
+#include "core/textutil.h"
 
 namespace vellumark::cli {
 
@@ -17,6 +21,8 @@ struct Options {
     std::vector<std::string> positional;
     std::optional<std::string> format;
     std::optional<std::string> settings;
+    std::optional<std::string> out;
+    bool pdf = false;
     std::string bad;  // the first option that could not be read
 };
 
@@ -32,6 +38,9 @@ Options parse_options(const std::vector<std::string>& args, size_t from) {
         else if (a.rfind("--format=", 0) == 0) o.format = a.substr(9);
         else if (a == "--settings") value(o.settings);
         else if (a.rfind("--settings=", 0) == 0) o.settings = a.substr(11);
+        else if (a == "--out") value(o.out);
+        else if (a.rfind("--out=", 0) == 0) o.out = a.substr(6);
+        else if (a == "--pdf") o.pdf = true;
         else if (a.size() > 1 && a[0] == '-' && o.bad.empty()) o.bad = "unknown option " + a;
         else o.positional.push_back(a);
     }
@@ -62,10 +71,12 @@ std::optional<Loaded> load_draft(const std::string& path, std::ostream& err) {
     }
 }
 
-PageSetup page_setup(const Options& o) {
-    if (o.settings) return read_settings_file(utf8_path(*o.settings)).page;
-    return load_settings().page;
+AppSettings settings_of(const Options& o) {
+    if (o.settings) return read_settings_file(utf8_path(*o.settings));
+    return load_settings();
 }
+
+PageSetup page_setup(const Options& o) { return settings_of(o).page; }
 
 int cmd_types(std::ostream& out) {
     for (const AgreementType* t : registry().all()) out << t->key << "\t" << t->title << "\n";
@@ -119,6 +130,71 @@ int cmd_render(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+int cmd_generate(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.positional.size() != 1) return usage_error(err, "generate needs one draft file");
+    auto loaded = load_draft(o.positional[0], err);
+    if (!loaded) return 1;
+    const AgreementType& t = *loaded->type;
+    const Values& values = loaded->values;
+
+    // Invalid values (required or not) and the type's own checks refuse generation.
+    std::vector<std::string> invalid, missing;
+    const auto fields = t.fields();
+    for (const auto& f : fields)
+        if (!validate(f, raw_value(values, f.key)).ok) invalid.push_back(f.label);
+    for (const auto& m : t.check(values)) invalid.push_back(m);
+    if (!invalid.empty()) {
+        err << "These fields have invalid values:\n";
+        for (const auto& i : invalid) err << "\u2022 " << i << "\n";
+        return 1;
+    }
+    // Missing required values print as blanks to fill by hand: a warning only.
+    for (const auto& f : fields)
+        if (is_required(f, values) && !is_complete(f, raw_value(values, f.key))) missing.push_back(f.label);
+    if (!missing.empty()) {
+        err << missing.size() << " required field(s) are empty:\n";
+        for (const auto& m : missing) err << "\u2022 " << m << "\n";
+        err << "They will be printed as blank lines (______) to fill by hand.\n";
+    }
+
+    const AppSettings settings = settings_of(o);
+    Blocks blocks;
+    std::vector<std::string> labels;
+    try {
+        blocks = t.document(values, settings.page);
+        labels = t.footer(values);
+    } catch (const std::exception& e) {
+        err << "Could not render '" << t.key << "': " << describe_error(e) << "\n";
+        return 1;
+    }
+
+    std::filesystem::path docx;
+    try {
+        std::filesystem::path dir = utf8_path(o.out.value_or(settings.output_dir));
+        docx = claim_output(std::filesystem::absolute(dir), t.file_stem(values), today());
+        export_docx(blocks, settings.page, docx, labels);
+    } catch (const std::exception& e) {
+        if (!docx.empty()) {
+            // Give the claimed name back: it holds only the empty placeholder.
+            std::error_code ec;
+            if (std::filesystem::file_size(docx, ec) == 0 && !ec) std::filesystem::remove(docx, ec);
+        }
+        err << "Could not save the Word file:\n" << e.what() << "\n";
+        return 1;
+    }
+    out << path_utf8(docx) << std::endl;
+
+    if (o.pdf) {
+        try {
+            out << path_utf8(export_pdf(docx)) << std::endl;
+        } catch (const std::exception& e) {
+            err << e.what() << "\n";
+            return 3;
+        }
+    }
+    return 0;
+}
+
 int cmd_selftest(const std::vector<std::string>& args, std::ostream& err) {
     size_t i = 0;
     while (i < args.size() && args[i] != "--selftest") ++i;
@@ -145,6 +221,8 @@ std::string usage() {
            "  vellumark sample KEY                print a filled-in draft of one type\n"
            "  vellumark render DRAFT.json [--format json|text] [--settings FILE]\n"
            "                                      print the document a draft makes\n"
+           "  vellumark generate DRAFT.json [--out DIR] [--pdf] [--settings FILE]\n"
+           "                                      write the Word document (and its PDF)\n"
            "  vellumark help                      show this text\n";
 }
 
@@ -153,7 +231,7 @@ bool is_cli(const std::vector<std::string>& args) {
         if (a == "--selftest") return true;
     if (args.empty()) return false;
     const std::string& c = args[0];
-    return c == "types" || c == "sample" || c == "render" || c == "help" || c == "--help" || c == "-h";
+    return c == "types" || c == "sample" || c == "render" || c == "generate" || c == "help" || c == "--help" || c == "-h";
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -170,6 +248,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (c == "types") return cmd_types(out);
     if (c == "sample") return cmd_sample(o, out, err);
     if (c == "render") return cmd_render(o, out, err);
+    if (c == "generate") return cmd_generate(o, out, err);
     return usage_error(err, "unknown command '" + c + "'");
 }
 

@@ -2,9 +2,12 @@
 // program's own folder, and whether we run from a build tree.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vellumark::platform {
 
@@ -29,5 +32,40 @@ std::filesystem::path executable_dir(const char* argv0);
 
 // Makes the process system-DPI-aware on Windows; nothing elsewhere.
 void make_dpi_aware();
+
+// ---------------------------------------------------------------- child processes
+
+// A program run to its end with an argument vector (never through a shell).
+struct Child {
+    std::filesystem::path program;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> env;  // added to this program's environment
+    std::chrono::milliseconds limit{180'000};              // stopped when it runs longer
+    bool capture = true;                                   // false: its output is discarded
+};
+
+struct ChildResult {
+    bool started = false;
+    bool timed_out = false;
+    int exit_code = -1;       // meaningful when it started and ended by itself
+    std::string out, err;     // captured output and error streams (UTF-8)
+    std::string error;        // why it could not start, or that it ran out of time
+};
+
+// Runs `child` without a console window (Windows) and waits for it. At the
+// limit the child is stopped together with the processes it started (on
+// Windows only the child itself). Never throws for a child that fails.
+ChildResult run_child(const Child& child);
+
+// The full path of `name` found on the search path, or none.
+std::optional<std::filesystem::path> find_program(const std::string& name);
+
+#ifdef _WIN32
+// Asks Microsoft Word, through Windows PowerShell, to export `docx` as the PDF
+// `pdf`. The paths travel in KAVLO_IN and KAVLO_OUT, never in the script.
+// Returns none when the PDF was written, else the attempt line "Word: ...".
+std::optional<std::string> word_to_pdf(const std::filesystem::path& docx, const std::filesystem::path& pdf,
+                                       std::chrono::milliseconds limit);
+#endif
 
 }  // namespace vellumark::platform

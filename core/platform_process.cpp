@@ -1,0 +1,91 @@
+// Child processes through QProcess (QtCore only).
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
+#include <QtCore/QStandardPaths>
+
+#include <climits>
+
+#include "core/fileutil.h"
+#include "core/platform.h"
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <signal.h>
+#include <unistd.h>
+#endif
+
+namespace vellumark::platform {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qpath(const std::filesystem::path& p) { return qs(path_utf8(p)); }
+std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+}  // namespace
+
+ChildResult run_child(const Child& child) {
+    ChildResult result;
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [k, v] : child.env) env.insert(qs(k), qs(v));
+    proc.setProcessEnvironment(env);
+    proc.setProgram(qpath(child.program));
+    QStringList args;
+    for (const auto& a : child.args) args << qs(a);
+    proc.setArguments(args);
+    if (!child.capture) {
+        proc.setStandardOutputFile(QProcess::nullDevice());
+        proc.setStandardErrorFile(QProcess::nullDevice());
+    }
+    proc.setStandardInputFile(QProcess::nullDevice());
+#ifdef _WIN32
+    proc.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* a) { a->flags |= CREATE_NO_WINDOW; });
+#else
+    // A process group of its own, so that stopping it at the limit also stops
+    // what it started (LibreOffice's launcher runs the real program as a child).
+    proc.setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
+
+    proc.start();
+    if (!proc.waitForStarted(30'000)) {
+        result.error = utf8(proc.errorString());
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(5'000);
+        }
+        return result;
+    }
+    result.started = true;
+    const auto limit_ms = child.limit.count();
+    if (!proc.waitForFinished(limit_ms > INT_MAX ? INT_MAX : static_cast<int>(limit_ms)) &&
+        proc.state() != QProcess::NotRunning) {
+        result.timed_out = true;
+        result.error = "timed out after " + std::to_string(limit_ms / 1000) + " seconds";
+#ifndef _WIN32
+        // The child is not reaped yet, so its group id still belongs to it.
+        ::kill(-static_cast<pid_t>(proc.processId()), SIGKILL);
+#endif
+        proc.kill();
+        proc.waitForFinished(10'000);
+    } else if (proc.exitStatus() == QProcess::CrashExit) {
+        result.exit_code = -1;
+        result.error = utf8(proc.errorString());
+    } else {
+        result.exit_code = proc.exitCode();
+    }
+    if (child.capture) {
+        result.out = utf8(QString::fromLocal8Bit(proc.readAllStandardOutput()));
+        result.err = utf8(QString::fromLocal8Bit(proc.readAllStandardError()));
+    }
+    return result;
+}
+
+std::optional<std::filesystem::path> find_program(const std::string& name) {
+    QString found = QStandardPaths::findExecutable(qs(name));
+    if (found.isEmpty()) return std::nullopt;
+    return utf8_path(utf8(found));
+}
+
+}  // namespace vellumark::platform
