@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "agreements/base.h"
+#include "app/generation.h"
 #include "app/selftest.h"
 #include "core/exporter.h"
 #include "core/fileutil.h"
@@ -138,19 +139,14 @@ int cmd_generate(const Options& o, std::ostream& out, std::ostream& err) {
     const Values& values = loaded->values;
 
     // Invalid values (required or not) and the type's own checks refuse generation.
-    std::vector<std::string> invalid, missing;
-    const auto fields = t.fields();
-    for (const auto& f : fields)
-        if (!validate(f, raw_value(values, f.key)).ok) invalid.push_back(f.label);
-    for (const auto& m : t.check(values)) invalid.push_back(m);
+    const auto invalid = invalid_entries(t, values);
     if (!invalid.empty()) {
         err << "These fields have invalid values:\n";
         for (const auto& i : invalid) err << "\u2022 " << i << "\n";
         return 1;
     }
     // Missing required values print as blanks to fill by hand: a warning only.
-    for (const auto& f : fields)
-        if (is_required(f, values) && !is_complete(f, raw_value(values, f.key))) missing.push_back(f.label);
+    const auto missing = missing_fields(t, values);
     if (!missing.empty()) {
         err << missing.size() << " required field(s) are empty:\n";
         for (const auto& m : missing) err << "\u2022 " << m << "\n";
@@ -158,28 +154,14 @@ int cmd_generate(const Options& o, std::ostream& out, std::ostream& err) {
     }
 
     const AppSettings settings = settings_of(o);
-    Blocks blocks;
-    std::vector<std::string> labels;
-    try {
-        blocks = t.document(values, settings.page);
-        labels = t.footer(values);
-    } catch (const std::exception& e) {
-        err << "Could not render '" << t.key << "': " << describe_error(e) << "\n";
-        return 1;
-    }
-
     std::filesystem::path docx;
     try {
-        std::filesystem::path dir = utf8_path(o.out.value_or(settings.output_dir));
-        docx = claim_output(std::filesystem::absolute(dir), t.file_stem(values), today());
-        export_docx(blocks, settings.page, docx, labels);
-    } catch (const std::exception& e) {
-        if (!docx.empty()) {
-            // Give the claimed name back: it holds only the empty placeholder.
-            std::error_code ec;
-            if (std::filesystem::file_size(docx, ec) == 0 && !ec) std::filesystem::remove(docx, ec);
-        }
+        docx = write_agreement(t, values, settings.page, utf8_path(o.out.value_or(settings.output_dir)));
+    } catch (const std::system_error& e) {
         err << "Could not save the Word file:\n" << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << "Could not render '" << t.key << "': " << describe_error(e) << "\n";
         return 1;
     }
     out << path_utf8(docx) << std::endl;

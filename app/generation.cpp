@@ -1,0 +1,66 @@
+#include "app/generation.h"
+
+#include <system_error>
+
+#include "core/exporter.h"
+#include "core/output.h"
+#include "core/textutil.h"
+
+namespace vellumark {
+
+namespace fs = std::filesystem;
+
+std::string missing_question(const std::vector<std::string>& missing) {
+    std::string text = std::to_string(missing.size()) + " required field(s) are empty:\n\n";
+    for (size_t i = 0; i < missing.size() && i < 12; ++i) text += "\u2022 " + missing[i] + "\n";
+    if (missing.size() > 12) text += "\u2026and " + std::to_string(missing.size() - 12) + " more\n";
+    text += "\nThey will be printed as blank lines (______) to fill by hand.\n\nGenerate anyway?";
+    return text;
+}
+
+std::string invalid_message(const std::vector<std::string>& invalid) {
+    std::string text = "These fields have invalid values:\n";
+    for (const auto& i : invalid) text += "\n\u2022 " + i;
+    return text;
+}
+
+fs::path write_agreement(const AgreementType& type, const Values& values, const PageSetup& page, const fs::path& dir) {
+    // Build first: a fault of the agreement type then leaves no file behind.
+    Blocks blocks = type.document(values, page);
+    std::vector<std::string> labels = type.footer(values);
+    fs::path docx = claim_output(fs::absolute(dir), type.file_stem(values), today());
+    try {
+        export_docx(blocks, page, docx, labels);
+    } catch (...) {
+        // Give the claimed name back: it holds only the empty placeholder.
+        std::error_code ec;
+        if (fs::file_size(docx, ec) == 0 && !ec) fs::remove(docx, ec);
+        throw;
+    }
+    return docx;
+}
+
+Conversion convert_outputs(const fs::path& docx, bool want_pdf, const std::optional<fs::path>& companion,
+                           const PdfOptions& options) {
+    Conversion result;
+    if (want_pdf) {
+        try {
+            result.pdf = export_pdf(docx, options);
+        } catch (const std::exception& e) {
+            result.pdf_error = e.what();
+        }
+    }
+    if (companion) {
+        result.companion = *companion;
+        try {
+            fs::path pdf = export_pdf(*companion, options);
+            fs::remove(*companion);  // throws when it cannot be deleted: the .docx is reported
+            result.companion = pdf;
+        } catch (const std::exception&) {
+            // A companion that cannot be converted stays a .docx, without a message.
+        }
+    }
+    return result;
+}
+
+}  // namespace vellumark
