@@ -1,10 +1,12 @@
 #include "app/preview_canvas.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -160,6 +162,7 @@ const QFont& PreviewCanvas::qfont(int font) {
 
 double PreviewCanvas::ascent(int font) { return measurer_.metrics(layout_.font_key(font)).ascent(); }
 
+
 // Text anchored by its top left corner.
 void PreviewCanvas::draw_text(QPainter& p, int font, const QString& text, double x, double y) {
     p.setFont(qfont(font));
@@ -224,7 +227,7 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
             return;
         }
         case preview::OpTag::Text:
-            draw_text(p, op.font, qstr(op.text), x, y);
+            draw_glyphs(p, op.font, op.text, x, y);
             return;
         case preview::OpTag::Seg:
             break;
@@ -232,56 +235,69 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
 
     const Run& run = *op.run;
     if (!run.field) {
-        if (!op.text.empty()) draw_text(p, op.font, qstr(op.text), x, y);
+        if (!op.text.empty()) draw_glyphs(p, op.font, op.text, x, y);
         return;
     }
+    static const QColor filled_bg(FILLED_BG), active_bg(ACTIVE_BG), empty_bg(EMPTY_BG),
+        empty_active_bg(EMPTY_ACTIVE_BG), empty_fg(EMPTY_FG), empty_border(ACTIVE_EMPTY_BORDER),
+        filled_border(ACTIVE_FILLED_BORDER);
     const bool active = active_ && *run.field == *active_;
     const QRectF box(x - 1, y, op.width + 2, op.line_height - 1);
-    auto background = [&](const char* fill, const char* border) {
+    auto background = [&](const QColor& fill, const QColor* border) {
         if (border) {
-            p.setPen(QPen(QColor(border), 1));
-            p.setBrush(QColor(fill));
+            p.setPen(QPen(*border, 1));
+            p.setBrush(fill);
             p.drawRect(box);
             p.setBrush(Qt::NoBrush);
         } else {
-            p.fillRect(box, QColor(fill));
+            p.fillRect(box, fill);
         }
     };
-    QColor colour = Qt::black;
-    QString text;
-    bool blank = false;
     if (run.placeholder) {
         if (highlight_ || active) {
-            background(active ? EMPTY_ACTIVE_BG : EMPTY_BG, active ? ACTIVE_EMPTY_BORDER : nullptr);
-            colour = QColor(EMPTY_FG);
-            text = qstr(op.text);
+            background(active ? empty_active_bg : empty_bg, active ? &empty_border : nullptr);
+            p.setPen(empty_fg);
+            draw_glyphs(p, op.font, op.text, x, y);
         } else {
-            // Printed, a placeholder is a blank line to fill by hand.
-            text = QString(std::max(6, length(op.text) - 2), QChar('_'));
-            blank = true;
+            // Printed, a placeholder is a blank line to fill by hand. The
+            // blank is drawn within the label's own width: a line of
+            // underscores is usually wider than the text it stands for, and
+            // would run into the next word.
+            QString blank(std::max(6, length(op.text) - 2), QChar('_'));
+            p.save();
+            p.setClipRect(QRectF(x, y, op.width, op.line_height));
+            draw_text(p, op.font, blank, x, y);
+            p.restore();
         }
     } else if (run.invalid) {
-        background(EMPTY_BG, nullptr);
-        colour = QColor(EMPTY_FG);
-        text = qstr(op.text);
-    } else {
-        if (!op.text.empty() && (highlight_ || active))
-            background(active ? ACTIVE_BG : FILLED_BG, active ? ACTIVE_FILLED_BORDER : nullptr);
-        text = qstr(op.text);
-    }
-    if (blank) {
-        // The blank is drawn within the label's own width: a line of
-        // underscores is usually wider than the text it stands for, and
-        // would run into the next word.
-        p.save();
-        p.setClipRect(QRectF(x, y, op.width, op.line_height));
-        draw_text(p, op.font, text, x, y);
-        p.restore();
-    } else if (!text.isEmpty()) {
-        p.setPen(colour);
-        draw_text(p, op.font, text, x, y);
+        background(empty_bg, nullptr);
+        p.setPen(empty_fg);
+        draw_glyphs(p, op.font, op.text, x, y);
+    } else if (!op.text.empty()) {
+        if (highlight_ || active) background(active ? active_bg : filled_bg, active ? &filled_border : nullptr);
+        draw_glyphs(p, op.font, op.text, x, y);
     }
     p.setPen(Qt::black);
+}
+
+// Shaping a text is the costly part of drawing it: the glyphs of every
+// (font, text) pair are shaped once and kept, like the widths of the layout.
+void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y) {
+    if (text.empty()) return;
+    auto i = static_cast<size_t>(font);
+    if (i >= glyphs_.size()) glyphs_.resize(layout_.font_count());
+    GlyphCache& cache = glyphs_[i];
+    auto it = cache.find(text);
+    if (it == cache.end()) {
+        QTextLayout shaper(qstr(text), qfont(font));
+        shaper.beginLayout();
+        QTextLine line = shaper.createLine();
+        line.setPosition(QPointF(0, 0));
+        shaper.endLayout();
+        // Glyph positions are relative to the line's top left corner.
+        it = cache.emplace(std::string(text), shaper.glyphRuns()).first;
+    }
+    for (const QGlyphRun& run : it->second) p.drawGlyphRun(QPointF(x, y), run);
 }
 
 void PreviewCanvas::draw_footer(QPainter& p, int index, QPointF origin) {

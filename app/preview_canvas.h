@@ -6,6 +6,8 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -91,6 +93,7 @@ class PreviewCanvas : public QAbstractScrollArea {
     void draw_op(QPainter& p, const preview::Op& op, QPointF origin);
     void draw_footer(QPainter& p, int index, QPointF origin);
     void draw_text(QPainter& p, int font, const QString& text, double x, double y);
+    void draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y);
     const QFont& qfont(int font);
     double ascent(int font);
     void record_anchors();
@@ -135,6 +138,12 @@ class PreviewCanvas : public QAbstractScrollArea {
     QtMeasurer measurer_;
     preview::PreviewLayout layout_{measurer_};
     std::vector<const QFont*> qfonts_;  // by font id
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view v) const noexcept { return std::hash<std::string_view>{}(v); }
+    };
+    using GlyphCache = std::unordered_map<std::string, QList<QGlyphRun>, StringHash, std::equal_to<>>;
+    std::vector<GlyphCache> glyphs_;  // by font id: shaped texts
 
     QTimer anim_timer_;
     int anim_step_ = 0;
