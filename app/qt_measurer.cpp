@@ -20,9 +20,13 @@ double QtMeasurer::advance(const preview::FontKey& key, std::string_view text) {
     return entry(key).metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+// The font's full line pitch: ascent and descent plus the font's own line gap
+// (leading). Word and LibreOffice count that gap in a "single" line too (Arial
+// 12 pt is 13.8 pt), so without it the preview's lines would run about 3 %
+// tighter than the printed ones and its page breaks would drift.
 double QtMeasurer::line_space(const preview::FontKey& key) {
     const QFontMetricsF& m = entry(key).metrics;
-    return m.ascent() + m.descent();
+    return m.ascent() + m.descent() + m.leading();
 }
 
 const QFont& QtMeasurer::font(const preview::FontKey& key) { return entry(key).font; }

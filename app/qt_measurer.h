@@ -14,6 +14,7 @@ namespace vellumark {
 class QtMeasurer : public preview::TextMeasurer {
    public:
     double advance(const preview::FontKey& key, std::string_view text) override;
+    // Ascent + descent + the font's leading (see the .cpp).
     double line_space(const preview::FontKey& key) override;
 
     // The font of `key` (from the font cache, created on first use).
