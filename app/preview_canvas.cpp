@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -170,32 +171,45 @@ void PreviewCanvas::draw_text(QPainter& p, int font, const QString& text, double
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent* event) {
+    static const QColor desk_colour(DESK), shadow(SHADOW), index_outside(INDEX_OUTSIDE), index_inside(INDEX_INSIDE);
     QPainter p(viewport());
-    p.fillRect(event->rect(), QColor(DESK));
-    if (!setup_) return;
+    const QRect area = event->rect();
+    if (!setup_) {
+        p.fillRect(area, desk_colour);
+        return;
+    }
     const double top = view_top();
-    const QRectF clip = QRectF(event->rect()).translated(0, top);
+    // Only the pages in view are painted (the shadow reaches 4 pixels
+    // further), and every pixel is filled once: the desk around the pages,
+    // the shadow's two visible strips, the white page.
+    std::vector<std::pair<int, QRectF>> visible;
+    QRegion desk(area);
     for (int i = 0; i < page_count(); ++i) {
-        QRectF page = page_rect(i);
-        // Only the pages in view are painted; the shadow reaches 4 pixels further.
-        if (page.bottom() + 4 < clip.top()) continue;
-        if (page.top() > clip.bottom()) break;
-        QPointF origin(page.left(), page.top() - top);
-        p.fillRect(QRectF(origin + QPointF(4, 4), page.size()), QColor(SHADOW));
-        paint_page(p, i, origin);
+        QRectF page = page_rect(i).translated(0, -top);
+        if (page.bottom() + 4 < area.top()) continue;
+        if (page.top() > area.bottom()) break;
+        visible.emplace_back(i, page);
+        QPoint inner_tl(static_cast<int>(std::ceil(page.left())), static_cast<int>(std::ceil(page.top())));
+        QPoint inner_br(static_cast<int>(std::floor(page.right())) - 1, static_cast<int>(std::floor(page.bottom())) - 1);
+        desk -= QRect(inner_tl, inner_br);
+    }
+    for (const QRect& r : desk) p.fillRect(r, desk_colour);
+
+    for (const auto& [i, page] : visible) {
+        p.fillRect(QRectF(page.right(), page.top() + 4, 4, page.height()), shadow);
+        p.fillRect(QRectF(page.left() + 4, page.bottom(), page.width() - 4, 4), shadow);
+        paint_page(p, i, page.topLeft());
 
         // The page's number on the desk beside it, or inside its corner when
         // the desk is too narrow.
         QString index = QString::number(i + 1);
-        p.setFont(qfont(index_font_));
-        double right = origin.x() + page_w_;
-        if (canvas_w_ - (page.left() + page_w_) > 60) {
-            p.setPen(QColor(INDEX_OUTSIDE));
-            draw_text(p, index_font_, index, right + 8, origin.y() + 6);
+        if (canvas_w_ - page.right() > 60) {
+            p.setPen(index_outside);
+            draw_text(p, index_font_, index, page.right() + 8, page.top() + 6);
         } else {
-            p.setPen(QColor(INDEX_INSIDE));
+            p.setPen(index_inside);
             double w = measurer_.metrics(layout_.font_key(index_font_)).horizontalAdvance(index);
-            draw_text(p, index_font_, index, right - 6 - w, origin.y() + 6);
+            draw_text(p, index_font_, index, page.right() - 6 - w, page.top() + 6);
         }
     }
 }

@@ -132,7 +132,6 @@ void BM_PaintAllPages(benchmark::State& state) {
                  QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);
-        p.fillRect(image.rect(), QColor(PreviewCanvas::DESK));
         for (int i = 0; i < canvas->page_count(); ++i) canvas->paint_page(p, i, canvas->page_rect(i).topLeft());
     }
     describe(state);
