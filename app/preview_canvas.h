@@ -77,6 +77,8 @@ class PreviewCanvas : public QAbstractScrollArea {
     // Canvas y at the top of the view.
     int view_top() const;
     bool animating() const { return anim_timer_.isActive(); }
+    // A redraw is waiting for the width to settle.
+    bool redraw_pending() const { return resize_timer_.isActive(); }
 
     // Paints page `index` (white page, border, body, footer) with its top left
     // corner at `origin`.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -46,10 +47,13 @@ class PreviewCanvasTest : public testing::Test {
     // The viewport at a given width, the pending resize redraw done.
     void resize_view(int width) {
         canvas.resize(width + canvas.verticalScrollBar()->sizeHint().width(), 600);
-        QTest::qWait(120);
+        wait_redraw();
+    }
+    void wait_redraw() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.redraw_pending(); }, 5000));
     }
     void wait_animation() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.animating(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.animating(); }, 5000));
     }
     std::vector<int> reported;
     PreviewCanvas canvas{nullptr, [this](int n) { reported.push_back(n); }};
@@ -100,12 +104,22 @@ TEST_F(PreviewCanvasTest, ResizeRedrawsOncePausedAndIgnoresTinyChanges) {
     canvas.set_document(long_doc(3), setup, {"", ""});
     double zoom = canvas.zoom();
     canvas.resize(canvas.width() + 3, 600);  // under 4 pixels: ignored
-    QTest::qWait(120);
-    EXPECT_EQ(canvas.zoom(), zoom);
+    EXPECT_FALSE(canvas.redraw_pending());
     canvas.resize(canvas.width() + 100, 600);
+    EXPECT_TRUE(canvas.redraw_pending());
     EXPECT_EQ(canvas.zoom(), zoom);  // not yet: the redraw waits 80 ms
-    QTest::qWait(120);
+    QElapsedTimer clock;
+    clock.start();
+    wait_redraw();
+    EXPECT_GE(clock.elapsed(), 70);
     EXPECT_GT(canvas.zoom(), zoom);
+    // A drag: each new width restarts the wait, so only the last one redraws.
+    zoom = canvas.zoom();
+    canvas.resize(canvas.width() + 50, 600);
+    canvas.resize(canvas.width() + 50, 600);
+    EXPECT_EQ(canvas.zoom(), zoom);
+    wait_redraw();
+    EXPECT_NEAR(canvas.zoom(), (canvas.viewport()->width() - 44.0) / (setup.size_pt().first * 96 / 72), 1e-9);
 }
 
 TEST_F(PreviewCanvasTest, PageCountIsReportedOnlyWhenItChanges) {
