@@ -250,6 +250,7 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
     const Run& run = *op.run;
     if (!run.field) {
         if (!op.text.empty()) draw_glyphs(p, op.font, op.text, x, y);
+        if (op.underline_gap > 0) underline_gap(p, op, x, y);
         return;
     }
     static const QColor filled_bg(FILLED_BG), active_bg(ACTIVE_BG), empty_bg(EMPTY_BG),
@@ -291,13 +292,36 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
         if (highlight_ || active) background(active ? active_bg : filled_bg, active ? &filled_border : nullptr);
         draw_glyphs(p, op.font, op.text, x, y);
     }
+    if (op.underline_gap > 0) underline_gap(p, op, x, y);
     p.setPen(Qt::black);
+}
+
+// The underline under the space that follows an underlined word, in the
+// colour of the text before it, placed as Qt places a glyph run's own
+// underline (so the two join without a step).
+void PreviewCanvas::underline_gap(QPainter& p, const preview::Op& op, double x, double y) {
+    const QFontMetricsF& m = measurer_.metrics(layout_.font_key(op.font));
+    double baseline = y + m.ascent();
+    if (const QList<QGlyphRun>* runs = glyphs(op.font, op.text); runs && !runs->isEmpty()) {
+        QList<QPointF> positions = runs->front().positions();
+        if (!positions.isEmpty()) baseline = y + positions.front().y();
+    }
+    double offset = std::ceil(m.underlinePos()) + 0.5;
+    if (m.underlinePos() <= m.descent()) offset = std::min(offset, m.descent() - 0.5);
+    QPen pen(p.pen().color());
+    pen.setWidthF(m.lineWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    p.save();
+    p.setPen(pen);
+    double y_line = baseline + offset;
+    p.drawLine(QLineF(std::floor(x + op.width), y_line, std::floor(x + op.width + op.underline_gap), y_line));
+    p.restore();
 }
 
 // Shaping a text is the costly part of drawing it: the glyphs of every
 // (font, text) pair are shaped once and kept, like the widths of the layout.
-void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y) {
-    if (text.empty()) return;
+const QList<QGlyphRun>* PreviewCanvas::glyphs(int font, std::string_view text) {
+    if (text.empty()) return nullptr;
     auto i = static_cast<size_t>(font);
     if (i >= glyphs_.size()) glyphs_.resize(layout_.font_count());
     GlyphCache& cache = glyphs_[i];
@@ -311,7 +335,12 @@ void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, do
         // Glyph positions are relative to the line's top left corner.
         it = cache.emplace(std::string(text), shaper.glyphRuns()).first;
     }
-    for (const QGlyphRun& run : it->second) p.drawGlyphRun(QPointF(x, y), run);
+    return &it->second;
+}
+
+void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y) {
+    if (const QList<QGlyphRun>* runs = glyphs(font, text))
+        for (const QGlyphRun& run : *runs) p.drawGlyphRun(QPointF(x, y), run);
 }
 
 void PreviewCanvas::draw_footer(QPainter& p, int index, QPointF origin) {

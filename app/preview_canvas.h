@@ -95,7 +95,10 @@ class PreviewCanvas : public QAbstractScrollArea {
     void draw_op(QPainter& p, const preview::Op& op, QPointF origin);
     void draw_footer(QPainter& p, int index, QPointF origin);
     void draw_text(QPainter& p, int font, const QString& text, double x, double y);
+    // The shaped glyphs of a text (none for an empty one), shaped once per font.
+    const QList<QGlyphRun>* glyphs(int font, std::string_view text);
     void draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y);
+    void underline_gap(QPainter& p, const preview::Op& op, double x, double y);
     const QFont& qfont(int font);
     double ascent(int font);
     void record_anchors();

@@ -182,7 +182,8 @@ void PreviewLayout::emit_line(const Para& para, const PlacedLine& line, double l
         op.line_height = line_h;
         ops.push_back(op);
     }
-    for (const PlacedWord& pw : line) {
+    for (size_t wi = 0; wi < line.size(); ++wi) {
+        const PlacedWord& pw = line[wi];
         double x = left + pw.x;
         for (const Segment& sg : pw.word->segs) {
             Op op;
@@ -196,6 +197,12 @@ void PreviewLayout::emit_line(const Para& para, const PlacedLine& line, double l
             op.line_height = line_h;
             ops.push_back(op);
             x += sg.width;
+        }
+        if (wi + 1 < line.size() && !pw.word->segs.empty()) {
+            const PlacedWord& next = line[wi + 1];
+            if (pw.word->segs.back().run->underline && !next.word->segs.empty() &&
+                next.word->segs.front().run->underline)
+                ops.back().underline_gap = next.x - (pw.x + pw.word->width);
         }
     }
 }

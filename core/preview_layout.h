@@ -100,6 +100,10 @@ struct Op {
     const Run* run = nullptr;
     double width = 0;
     double line_height = 0;
+    // Seg only: the width of the space after this segment's word when both
+    // words around it are underlined, so the underline runs on unbroken as
+    // it prints ("RENTAL AGREEMENT" is one line, not two).
+    double underline_gap = 0;
 };
 
 using Page = std::vector<Op>;

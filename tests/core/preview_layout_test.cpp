@@ -231,6 +231,18 @@ TEST_F(PreviewLayoutTest, NumberHangsAtTheLeftIndent) {
     EXPECT_EQ(line_texts(ops).size(), 4u);
 }
 
+TEST_F(PreviewLayoutTest, UnderlineRunsOnAcrossSpacesBetweenUnderlinedWords) {
+    vellumark::Run title = run("RENTAL AGREEMENT");
+    title.underline = true;
+    vellumark::Run plain = run(" made");
+    Blocks doc{para({title, plain}, {.align = Align::Left})};
+    std::vector<Page> pages = paginate(doc);
+    ASSERT_EQ(pages[0].size(), 3u);
+    EXPECT_EQ(pages[0][0].underline_gap, 5.0);  // RENTAL _ AGREEMENT
+    EXPECT_EQ(pages[0][1].underline_gap, 0.0);  // AGREEMENT, then a plain word
+    EXPECT_EQ(pages[0][2].underline_gap, 0.0);
+}
+
 TEST_F(PreviewLayoutTest, NarrowBoxStillLaysOutTwentyPixels) {
     ParaLayout pl = layout.layout_para(para("ab cd ef", {.left_indent = 50}), 10);
     // Available width 20: "ab" (10) + space + "cd" (10) = 25 does not fit.
