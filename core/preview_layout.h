@@ -74,7 +74,14 @@ struct PlacedWord {
 };
 using PlacedLine = std::vector<PlacedWord>;
 
+// Move-only: the placed lines point into `words`.
 struct ParaLayout {
+    ParaLayout() = default;
+    ParaLayout(ParaLayout&&) = default;
+    ParaLayout& operator=(ParaLayout&&) = default;
+    ParaLayout(const ParaLayout&) = delete;
+    ParaLayout& operator=(const ParaLayout&) = delete;
+
     double line_height = 0;
     std::vector<Word> words;         // the placed lines point into this
     std::vector<PlacedLine> lines;   // at least one
