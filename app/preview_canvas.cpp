@@ -79,6 +79,7 @@ void PreviewCanvas::set_active(std::optional<std::string> key) {
 }
 
 void PreviewCanvas::set_zoom(double zoom) {
+    if (!std::isfinite(zoom)) return;
     fit_width_ = false;
     zoom_ = std::clamp(zoom, MIN_ZOOM, MAX_ZOOM);
     redraw();

@@ -83,6 +83,8 @@ TEST_F(PreviewCanvasTest, ZoomIsLimitedAndFitFollowsTheWidth) {
         EXPECT_FALSE(canvas.fit_width());
         EXPECT_NEAR(canvas.scale(), c.got * 96 / 72, 1e-12);
     }
+    canvas.set_zoom(std::nan(""));  // not a zoom: ignored
+    EXPECT_EQ(canvas.zoom(), 0.4);
     // A resize in fixed-zoom mode keeps the zoom.
     resize_view(500);
     EXPECT_EQ(canvas.zoom(), 0.4);
