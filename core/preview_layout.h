@@ -1,0 +1,180 @@
+// Layout and pagination of the live print preview.
+//
+// Turns a block list into pages of positioned drawing operations, in screen
+// pixels, following the rules the Word writer uses (page size, margins, font
+// size per paragraph, line spacing, space before and after, hanging numbers,
+// alignment, unsplittable column rows, the first-page stamp space), so that
+// page breaks in the preview come close to those of the printed document.
+//
+// No toolkit here: text is measured through the small TextMeasurer interface,
+// which the window implements with its screen fonts and the tests with a fake.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/model.h"
+#include "core/setup.h"
+
+namespace vellumark::preview {
+
+// One screen font: the page setup's family at a pixel size, with three flags.
+struct FontKey {
+    std::string family;
+    int px = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    bool operator==(const FontKey&) const = default;
+};
+
+struct FontKeyHash {
+    size_t operator()(const FontKey& k) const noexcept;
+};
+
+// Pixel size of `pt` points at `s` pixels per point: the nearest whole number
+// (an exact half to the even neighbour), at least 4.
+int font_px(double pt, double s);
+
+// What the layout needs from the toolkit's fonts, in pixels.
+class TextMeasurer {
+   public:
+    virtual ~TextMeasurer() = default;
+    // Advance width of `text` (UTF-8) in the font `key`.
+    virtual double advance(const FontKey& key, std::string_view text) = 0;
+    // Ascent plus descent of the font `key`.
+    virtual double line_space(const FontKey& key) = 0;
+};
+
+// A piece of one run's text without spaces. `text` views the run's own text
+// (or is empty), so it lives as long as the blocks do.
+struct Segment {
+    std::string_view text;
+    const Run* run = nullptr;
+    int font = 0;  // font id (PreviewLayout::font_key)
+    double width = 0;
+};
+
+// One unbreakable word; it may hold segments of several runs.
+struct Word {
+    std::vector<Segment> segs;
+    double width = 0;
+};
+
+// One output line: each word with its left edge, relative to the box.
+struct PlacedWord {
+    double x = 0;
+    const Word* word = nullptr;
+};
+using PlacedLine = std::vector<PlacedWord>;
+
+// Move-only: the placed lines point into `words`.
+struct ParaLayout {
+    ParaLayout() = default;
+    ParaLayout(ParaLayout&&) = default;
+    ParaLayout& operator=(ParaLayout&&) = default;
+    ParaLayout(const ParaLayout&) = delete;
+    ParaLayout& operator=(const ParaLayout&) = delete;
+
+    double line_height = 0;
+    std::vector<Word> words;         // the placed lines point into this
+    std::vector<PlacedLine> lines;   // at least one
+    int font = 0;                    // the paragraph's regular face
+};
+
+enum class OpTag { Stamp, Text, Seg };
+
+// One drawing operation, in pixels from the page's top left corner.
+//   Stamp: the box (x, y) - (right, bottom) left blank for the stamp paper.
+//   Text:  a clause number at (x, y) in `font`; `run` is null.
+//   Seg:   one segment of a word; y is the top of its line.
+// `text` views the blocks' own strings: the ops are valid while the blocks
+// they were laid out from stay unchanged.
+struct Op {
+    OpTag tag = OpTag::Seg;
+    double x = 0;
+    double y = 0;
+    double right = 0;        // Stamp only
+    double bottom = 0;       // Stamp only
+    std::string_view text;
+    int font = -1;
+    const Run* run = nullptr;
+    double width = 0;
+    double line_height = 0;
+    // Seg only: the width of the space after this segment's word when both
+    // words around it are underlined, so the underline runs on unbroken as
+    // it prints ("RENTAL AGREEMENT" is one line, not two).
+    double underline_gap = 0;
+};
+
+using Page = std::vector<Op>;
+
+// The layout engine of one preview. It owns the font-key table and the
+// measure caches, which live as long as it does and are never cleared:
+// every distinct (font, text) pair is measured once.
+class PreviewLayout {
+   public:
+    explicit PreviewLayout(TextMeasurer& measurer) : measurer_(measurer) {}
+    PreviewLayout(const PreviewLayout&) = delete;
+    PreviewLayout& operator=(const PreviewLayout&) = delete;
+
+    // The page setup and the scale (pixels per point) of the next layout.
+    void set_page(const PageSetup& setup, double s);
+    const PageSetup& setup() const { return setup_; }
+    double scale() const { return s_; }
+
+    // The font id of a point size and style in the page setup's family.
+    int fontkey(double pt, bool bold = false, bool italic = false, bool underline = false);
+    const FontKey& font_key(int id) const { return fonts_[static_cast<size_t>(id)]; }
+    size_t font_count() const { return fonts_.size(); }
+    // Advance width of `text` in font `id`, from the cache.
+    double width(int id, std::string_view text);
+    // Ascent plus descent of font `id`, from the cache.
+    double line_space(int id);
+
+    // The unbreakable words of a paragraph at `pt` points.
+    std::vector<Word> words(const Para& para, double pt);
+    // Lines of a paragraph in a box `box_w` pixels wide.
+    ParaLayout layout_para(const Para& para, double box_w);
+    // Appends the ops of one placed line whose top is `y`, in a box at `left`.
+    void emit_line(const Para& para, const PlacedLine& line, double line_h, double left, double y,
+                   std::vector<Op>& ops, bool first);
+    // Appends the paragraph's ops; gives the y below its last line. Adds no
+    // space before or after and never breaks pages.
+    double emit_para(const Para& para, double left, double y, double box_w, std::vector<Op>& ops);
+    // Ops of a columns block relative to its top, and its height.
+    std::pair<std::vector<Op>, double> layout_columns(const Columns& cols, double left, double text_w);
+
+    // Lays the whole document out into pages (always at least one).
+    std::vector<Page> paginate(const Blocks& blocks);
+
+    // Measurements made so far (cache misses), for tests and benchmarks.
+    size_t measure_count() const { return measured_; }
+
+   private:
+    double para_pt(const Para& para) const;
+
+    TextMeasurer& measurer_;
+    PageSetup setup_;
+    double s_ = 96.0 / 72.0;
+
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view v) const noexcept { return std::hash<std::string_view>{}(v); }
+    };
+    using WidthCache = std::unordered_map<std::string, double, StringHash, std::equal_to<>>;
+
+    std::vector<FontKey> fonts_;
+    std::unordered_map<FontKey, int, FontKeyHash> font_ids_;
+    std::vector<WidthCache> widths_;      // per font id
+    std::vector<double> line_spaces_;     // per font id; < 0 = not measured yet
+    size_t measured_ = 0;
+};
+
+}  // namespace vellumark::preview

@@ -1,0 +1,425 @@
+#include "core/preview_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace vellumark::preview {
+namespace {
+
+// Deterministic metrics: every byte is half the pixel size wide (bold a little
+// wider), and a font's line space is its pixel size.
+class FakeMeasurer : public TextMeasurer {
+   public:
+    double advance(const FontKey& key, std::string_view text) override {
+        ++calls;
+        return static_cast<double>(text.size()) * key.px * (key.bold ? 0.6 : 0.5);
+    }
+    double line_space(const FontKey& key) override { return key.px; }
+    int calls = 0;
+};
+
+// A4 with 2.54 cm margins at one pixel per point: the text area runs from
+// y = 72 to y = 769.9 and is 451.3 pixels wide. Font 10 px, single spacing:
+// a character is 5 px wide, a space 5 px, a line 10 px high.
+PageSetup test_setup() {
+    PageSetup p;
+    p.font = "Test Sans";
+    p.font_size = 10;
+    p.line_spacing = 1.0;
+    return p;
+}
+
+constexpr double TOP = 72.0;
+constexpr double BOTTOM = 841.9 - 72.0;
+constexpr double WIDTH = 595.3 - 144.0;
+
+Run run(std::string text, bool bold = false) { return text_run(std::move(text), bold); }
+Run field_run(std::string text, std::string key, bool placeholder = false) {
+    Run r = text_run(std::move(text));
+    r.field = std::move(key);
+    r.placeholder = placeholder;
+    return r;
+}
+Para para(std::vector<vellumark::Run> runs, POpts o = {}) { return P(std::move(runs), o); }
+Para para(const std::string& text, POpts o = {}) { return P({run(text)}, o); }
+// n words of nine letters each (45 px wide): nine of them fill a 451.3 px line.
+std::string nine_letter_words(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += (i ? " " : "") + std::string(9, static_cast<char>('a' + i % 26));
+    return s;
+}
+
+// The words of a paragraph as "seg|seg" texts.
+std::vector<std::string> word_texts(const std::vector<Word>& words) {
+    std::vector<std::string> out;
+    for (const Word& w : words) {
+        std::string s;
+        for (size_t i = 0; i < w.segs.size(); ++i) s += (i ? "|" : "") + std::string(w.segs[i].text);
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The segment ops of a page, one text per line (by y); words are joined by a
+// space wherever the next segment does not touch the previous one.
+std::vector<std::string> line_texts(const Page& page) {
+    std::vector<std::string> out;
+    double y = -1, end = 0;
+    for (const Op& op : page) {
+        if (op.tag != OpTag::Seg) continue;
+        if (out.empty() || op.y != y) {
+            out.emplace_back();
+            y = op.y;
+        } else if (op.x > end + 0.01 && !op.text.empty()) {
+            out.back() += ' ';
+        }
+        out.back() += op.text;
+        end = op.x + op.width;
+    }
+    return out;
+}
+
+// Top of the first segment op whose text is `text` (page index, y); -1 when missing.
+std::pair<int, double> find_seg(const std::vector<Page>& pages, std::string_view text) {
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const Op& op : pages[p])
+            if (op.tag == OpTag::Seg && op.text == text) return {static_cast<int>(p), op.y};
+    return {-1, -1};
+}
+
+class PreviewLayoutTest : public testing::Test {
+   protected:
+    void SetUp() override { layout.set_page(test_setup(), 1.0); }
+    std::vector<Page> paginate(const Blocks& b) { return layout.paginate(b); }
+    FakeMeasurer measurer;
+    PreviewLayout layout{measurer};
+};
+
+TEST_F(PreviewLayoutTest, WordsFromRuns) {
+    struct Case {
+        const char* name;
+        std::vector<vellumark::Run> runs;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"consecutive and outer spaces vanish", {run("  two   spaces  ")}, {"two", "spaces"}},
+        {"runs joined without a space make one word", {run("pay "), run("Rs."), run("500/-"), run(" now")},
+         {"pay", "Rs.|500/-", "now"}},
+        {"one-word placeholder keeps its comma", {field_run("[Rent]", "rent", true), run(", due")},
+         {"[Rent]|,", "due"}},
+        {"placeholder of several words breaks like text",
+         {field_run("[Monthly Rent]", "rent", true), run(",")},
+         {"[Monthly", "Rent]|,"}},
+        {"a line feed flows as a space", {run("first\nsecond")}, {"first", "second"}},
+        {"an empty run joins the following word", {run("pay "), field_run("", "mobile"), run("now")},
+         {"pay", "|now"}},
+        {"an empty run between spaces joins the following word", {run("a "), field_run("", "m"), run(" b")},
+         {"a", "|b"}},
+        {"an empty run at the end joins the last word", {run("end"), field_run("", "mobile")}, {"end|"}},
+        {"only empty runs make one word", {field_run("", "a"), field_run("", "b")}, {"|"}},
+        {"no runs make no words", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Para p = para(c.runs);
+        std::vector<Word> words = layout.words(p, 10);
+        EXPECT_EQ(word_texts(words), c.words);
+        for (const Word& w : words) {
+            double sum = 0;
+            for (const Segment& sg : w.segs) {
+                sum += sg.width;
+                EXPECT_EQ(sg.width, 5.0 * static_cast<double>(sg.text.size()));
+                ASSERT_NE(sg.run, nullptr);
+            }
+            EXPECT_EQ(w.width, sum);
+        }
+    }
+    // The empty segment still carries its run, and so its field.
+    Para p = para({run("call "), field_run("", "mobile")});
+    std::vector<Word> words = layout.words(p, 10);
+    ASSERT_EQ(words.size(), 1u);
+    ASSERT_EQ(words[0].segs.size(), 2u);
+    EXPECT_EQ(words[0].segs[1].run->field, "mobile");
+}
+
+TEST_F(PreviewLayoutTest, FontKeysUseTheSetupFamilyAndWholePixels) {
+    EXPECT_EQ(font_px(12, 96.0 / 72.0), 16);
+    EXPECT_EQ(font_px(10.5, 1.0), 10);  // an exact half goes to the even neighbour
+    EXPECT_EQ(font_px(11.5, 1.0), 12);
+    EXPECT_EQ(font_px(8, 0.4 * 96 / 72), 4);  // never below 4 pixels
+    EXPECT_EQ(font_px(1, 1.0), 4);
+    int a = layout.fontkey(12, true);
+    EXPECT_EQ(layout.fontkey(12, true), a);
+    EXPECT_NE(layout.fontkey(12, true, false, true), a);
+    EXPECT_EQ(layout.font_key(a), (FontKey{"Test Sans", 12, true, false, false}));
+}
+
+TEST_F(PreviewLayoutTest, GreedyBreakingAndAlignment) {
+    // 20 words of 45 px: lines of 9, 9 and 2 words; a full line is 445 px wide.
+    const double slack = WIDTH - 445.0;
+    struct Case {
+        Align align;
+        double first_gap;  // gap between words of the first line
+        double first_x;    // left edge of the first line
+        double last_gap;   // gap on the last line
+    };
+    const Case cases[] = {
+        {Align::Justify, 5 + slack / 8, 0, 5},
+        {Align::Left, 5, 0, 5},
+        {Align::Center, 5, slack / 2, 5},
+        {Align::Right, 5, slack, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(align_name(c.align));
+        ParaLayout pl = layout.layout_para(para(nine_letter_words(20), {.align = c.align}), WIDTH);
+        ASSERT_EQ(pl.lines.size(), 3u);
+        EXPECT_EQ(pl.line_height, 10.0);
+        EXPECT_EQ(pl.lines[0].size(), 9u);
+        EXPECT_EQ(pl.lines[2].size(), 2u);
+        EXPECT_NEAR(pl.lines[0][0].x, c.first_x, 1e-9);
+        EXPECT_NEAR(pl.lines[0][1].x - pl.lines[0][0].x - 45, c.first_gap, 1e-9);
+        EXPECT_NEAR(pl.lines[2][1].x - pl.lines[2][0].x - 45, c.last_gap, 1e-9);
+    }
+    // A justified line of one paragraph line is never stretched.
+    ParaLayout one = layout.layout_para(para("short justified line"), WIDTH);
+    ASSERT_EQ(one.lines.size(), 1u);
+    EXPECT_EQ(one.lines[0][1].x, 30.0);  // "short" (25) + one space
+    // Consecutive spaces lay out exactly like one.
+    ParaLayout spaced = layout.layout_para(para("  short   justified   line "), WIDTH);
+    ASSERT_EQ(spaced.lines.size(), 1u);
+    EXPECT_EQ(spaced.lines[0][1].x, 30.0);
+    EXPECT_EQ(spaced.lines[0][2].x, one.lines[0][2].x);
+}
+
+TEST_F(PreviewLayoutTest, AWordWiderThanTheLineStandsAlone) {
+    ParaLayout pl = layout.layout_para(para("a " + std::string(100, 'x') + " b"), WIDTH);
+    ASSERT_EQ(pl.lines.size(), 3u);
+    EXPECT_EQ(pl.lines[1].size(), 1u);
+    EXPECT_EQ(pl.lines[1][0].word->width, 500.0);
+}
+
+TEST_F(PreviewLayoutTest, NumberHangsAtTheLeftIndent) {
+    Blocks doc{para(nine_letter_words(12), {.number = std::string("12."), .indent = 30, .left_indent = 20}),
+               para(nine_letter_words(12), {.indent = 30, .left_indent = 20})};
+    std::vector<Page> pages = paginate(doc);
+    ASSERT_EQ(pages.size(), 1u);
+    const Page& ops = pages[0];
+    ASSERT_EQ(ops[0].tag, OpTag::Text);
+    EXPECT_EQ(ops[0].text, "12.");
+    EXPECT_EQ(ops[0].x, 72 + 20);
+    EXPECT_EQ(ops[0].y, TOP);
+    EXPECT_FALSE(layout.font_key(ops[0].font).bold);
+    int number_ops = 0;
+    double line_y = -1;
+    for (const Op& op : ops) {
+        if (op.tag == OpTag::Text) {
+            ++number_ops;
+            continue;
+        }
+        if (op.y == line_y) continue;
+        line_y = op.y;
+        // The first word of every line: text indent 50 for the numbered
+        // paragraph; the unnumbered one ignores its hanging indent.
+        bool numbered = op.y < TOP + 20;
+        EXPECT_EQ(op.x, 72 + (numbered ? 50 : 20)) << op.text;
+    }
+    EXPECT_EQ(number_ops, 1);
+    // 451.3 - 50 leaves room for 8 words: the numbered paragraph takes 2 lines.
+    EXPECT_EQ(line_texts(ops).size(), 4u);
+}
+
+TEST_F(PreviewLayoutTest, UnderlineRunsOnAcrossSpacesBetweenUnderlinedWords) {
+    vellumark::Run title = run("RENTAL AGREEMENT");
+    title.underline = true;
+    vellumark::Run plain = run(" made");
+    Blocks doc{para({title, plain}, {.align = Align::Left})};
+    std::vector<Page> pages = paginate(doc);
+    ASSERT_EQ(pages[0].size(), 3u);
+    EXPECT_EQ(pages[0][0].underline_gap, 5.0);  // RENTAL _ AGREEMENT
+    EXPECT_EQ(pages[0][1].underline_gap, 0.0);  // AGREEMENT, then a plain word
+    EXPECT_EQ(pages[0][2].underline_gap, 0.0);
+}
+
+TEST_F(PreviewLayoutTest, NarrowBoxStillLaysOutTwentyPixels) {
+    ParaLayout pl = layout.layout_para(para("ab cd ef", {.left_indent = 50}), 10);
+    // Available width 20: "ab" (10) + space + "cd" (10) = 25 does not fit.
+    ASSERT_EQ(pl.lines.size(), 3u);
+    EXPECT_EQ(pl.lines[0][0].x, 50.0);
+}
+
+TEST_F(PreviewLayoutTest, EmptyParagraphTakesOneLineAndItsSpaces) {
+    for (const std::vector<vellumark::Run>& empty : {std::vector<vellumark::Run>{}, std::vector<vellumark::Run>{field_run("", "x"), run("")}}) {
+        Blocks doc{para("first", {.space_after = 0}), para(empty, {.space_before = 3, .space_after = 4}),
+                   para("last")};
+        std::vector<Page> pages = paginate(doc);
+        EXPECT_EQ(find_seg(pages, "last").second, TOP + 10 + 3 + 10 + 4);
+    }
+}
+
+TEST_F(PreviewLayoutTest, SpaceBeforeIsDroppedAtTheTopOfAPage) {
+    Blocks doc{para("one", {.space_before = 30}), PageBreak{}, para("two", {.space_before = 30}),
+               para("three", {.space_before = 30})};
+    std::vector<Page> pages = paginate(doc);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(find_seg(pages, "one").second, TOP);
+    EXPECT_EQ(find_seg(pages, "two").second, TOP);
+    EXPECT_EQ(find_seg(pages, "three").second, TOP + 10 + 6 + 30);
+}
+
+TEST_F(PreviewLayoutTest, LinesMayOvershootTheBottomByHalfAPixel) {
+    // A leading spacer brings y to BOTTOM - 10 + overshoot; a 10 px line then
+    // ends `overshoot` below the bottom of the text area.
+    struct Case {
+        double overshoot;
+        int page;
+    };
+    for (Case c : {Case{0.0, 0}, Case{0.4, 0}, Case{0.6, 1}, Case{3.0, 1}}) {
+        SCOPED_TRACE(c.overshoot);
+        Blocks doc{Spacer{BOTTOM - 10 + c.overshoot - TOP}, para("edge")};
+        std::vector<Page> pages = paginate(doc);
+        auto [page, y] = find_seg(pages, "edge");
+        EXPECT_EQ(page, c.page);
+        EXPECT_NEAR(y, c.page == 0 ? BOTTOM - 10 + c.overshoot : TOP, 1e-9);
+    }
+}
+
+TEST_F(PreviewLayoutTest, ParagraphsSplitBetweenLinesWithoutWidowControl) {
+    // Room for exactly two lines (plus 0.5 px) above the bottom.
+    Blocks doc{Spacer{BOTTOM - 20 - TOP}, para(nine_letter_words(27))};
+    std::vector<Page> pages = paginate(doc);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(line_texts(pages[0]).size(), 2u);
+    EXPECT_EQ(line_texts(pages[1]).size(), 1u);
+}
+
+TEST_F(PreviewLayoutTest, KeepWithNextMovesWhenTwoMoreLinesWouldNotFit) {
+    struct Case {
+        double room;  // pixels left above the bottom before the kept heading
+        bool kept;
+        int page;
+    };
+    const Case cases[] = {
+        {30.2, true, 0},   // heading + two lines fit
+        {29.8, true, 1},   // a little short: the heading moves (no tolerance here)
+        {29.8, false, 0},  // not kept: it stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        Blocks doc{Spacer{BOTTOM - c.room - TOP}, para("HEADING", {.space_after = 0, .keep_with_next = c.kept}),
+                   para("body")};
+        auto [page, y] = find_seg(paginate(doc), "HEADING");
+        EXPECT_EQ(page, c.page);
+    }
+    // At the top of a page a kept paragraph never moves, however tall.
+    Blocks tall{PageBreak{}, para(nine_letter_words(9 * 70), {.keep_with_next = true}), para("body")};
+    std::vector<Page> pages = paginate(tall);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(line_texts(pages[1]).size(), 69u);  // 697.9 px: 69 lines of 10 px
+}
+
+TEST_F(PreviewLayoutTest, PageBreakFirstGivesAnEmptyFirstPage) {
+    std::vector<Page> pages = paginate(Blocks{PageBreak{}, para("content")});
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].empty());
+    EXPECT_EQ(find_seg(pages, "content"), std::make_pair(1, TOP));
+    // An empty document still has one page.
+    EXPECT_EQ(paginate(Blocks{}).size(), 1u);
+}
+
+TEST_F(PreviewLayoutTest, StampAreaOnlyForTheFirstSpacerOfPageOne) {
+    std::vector<Page> pages = paginate(Blocks{Spacer{200, true}, para("after")});
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0][0].tag, OpTag::Stamp);
+    EXPECT_EQ(pages[0][0].x, 72);
+    EXPECT_EQ(pages[0][0].y, TOP);
+    EXPECT_NEAR(pages[0][0].right, 72 + WIDTH, 1e-9);
+    EXPECT_EQ(pages[0][0].bottom, TOP + 200);
+    EXPECT_EQ(find_seg(pages, "after").second, TOP + 200);
+
+    // A spacer that is not the first thing laid out draws no stamp.
+    pages = paginate(Blocks{para("before"), Spacer{50, true}});
+    for (const Op& op : pages[0]) EXPECT_NE(op.tag, OpTag::Stamp);
+
+    // A stamp spacer taller than the text area sends the content to page 2.
+    pages = paginate(Blocks{Spacer{800, true}, para("after")});
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size(), 1u);
+    EXPECT_EQ(find_seg(pages, "after"), std::make_pair(1, TOP));
+
+    // A first-page-only spacer met on a later page takes no room at all.
+    pages = paginate(Blocks{PageBreak{}, Spacer{100, true}, para("after")});
+    EXPECT_EQ(find_seg(pages, "after"), std::make_pair(1, TOP));
+    for (const Page& p : pages)
+        for (const Op& op : p) EXPECT_NE(op.tag, OpTag::Stamp);
+}
+
+Columns signature_row(const std::string& left, const std::string& right, bool keep = false) {
+    return Columns{{{para(left, {.space_before = 8, .space_after = 0})},
+                    {para(right, {.space_after = 2}), para("second", {.space_after = 0})}},
+                   {0.55, 0.45, 0.3},
+                   keep};
+}
+
+TEST_F(PreviewLayoutTest, ColumnsSitSideBySideAndNeverSplit) {
+    auto [ops, h] = layout.layout_columns(signature_row("LEFT", "RIGHT"), 72, WIDTH);
+    // Left column: 8 + 10; right column: 10 + 2 + 10. Space before counts at a column's top.
+    EXPECT_EQ(h, 22.0);
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].text, "LEFT");
+    EXPECT_EQ(ops[0].x, 72);
+    EXPECT_EQ(ops[0].y, 8);
+    EXPECT_EQ(ops[1].text, "RIGHT");
+    EXPECT_NEAR(ops[1].x, 72 + WIDTH * 0.55, 1e-9);
+    EXPECT_EQ(ops[1].y, 0);
+
+    // 21 px left: the 22 px row moves whole to the next page.
+    std::vector<Page> pages = paginate(Blocks{Spacer{BOTTOM - 21 - TOP}, signature_row("LEFT", "RIGHT")});
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(find_seg(pages, "LEFT"), std::make_pair(1, TOP + 8));
+    EXPECT_EQ(find_seg(pages, "second"), std::make_pair(1, TOP + 12));
+
+    // Kept with the next row: both must fit, or the first moves too.
+    pages = paginate(Blocks{Spacer{BOTTOM - 30 - TOP}, signature_row("A", "B", true), signature_row("C", "D")});
+    EXPECT_EQ(find_seg(pages, "A").first, 1);
+    EXPECT_EQ(find_seg(pages, "C").first, 1);
+    pages = paginate(Blocks{Spacer{BOTTOM - 30 - TOP}, signature_row("A", "B"), signature_row("C", "D")});
+    EXPECT_EQ(find_seg(pages, "A").first, 0);
+    EXPECT_EQ(find_seg(pages, "C").first, 1);
+
+    // At the top of a page a row taller than the page stays and runs past the bottom.
+    Columns huge{{{para(nine_letter_words(9 * 80))}}, {1.0}};
+    pages = paginate(Blocks{PageBreak{}, huge, para("after")});
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(line_texts(pages[1]).size(), 80u);
+    EXPECT_EQ(find_seg(pages, "after").first, 2);
+}
+
+TEST_F(PreviewLayoutTest, CachesMeasureEachTextOncePerFont) {
+    Blocks doc{para(nine_letter_words(40)), para({run("bold words", true), run(" and plain words")})};
+    paginate(doc);
+    int first = measurer.calls;
+    EXPECT_EQ(static_cast<size_t>(first), layout.measure_count());
+    paginate(doc);
+    EXPECT_EQ(measurer.calls, first);  // nothing new to measure
+
+    // A new scale measures again, once per new pixel size.
+    layout.set_page(test_setup(), 2.0);
+    paginate(doc);
+    EXPECT_EQ(measurer.calls, 2 * first);
+    paginate(doc);
+    EXPECT_EQ(measurer.calls, 2 * first);
+}
+
+TEST_F(PreviewLayoutTest, ScaleMultipliesEveryPointValue) {
+    layout.set_page(test_setup(), 2.0);
+    std::vector<Page> pages = paginate(Blocks{Spacer{100}, para("x", {.space_after = 5}), para("y")});
+    EXPECT_EQ(pages[0][0].bottom, 2 * (TOP + 100));
+    EXPECT_EQ(find_seg(pages, "x").second, 2 * (TOP + 100));
+    EXPECT_EQ(find_seg(pages, "y").second, 2 * (TOP + 100) + 20 + 10);
+}
+
+}  // namespace
+}  // namespace vellumark::preview
