@@ -1,15 +1,65 @@
-// Program entry: the self-test and the headless commands run without any
-// window; with no arguments the program prints its usage for now.
+// Program entry. The self-test and the headless commands run without any
+// window or display; otherwise the main window opens.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/cli.h"
+#include "app/main_window.h"
+#include "core/fileutil.h"
 #include "core/platform.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
+
+namespace {
+
+bool display_available() {
+#if defined(_WIN32) || defined(__APPLE__)
+    return true;
+#else
+    auto set = [](const char* name) {
+        auto v = vellumark::platform::env(name);
+        return v && !v->empty();
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+#endif
+}
+
+// Renders the window offscreen into a picture: `--screenshot OUT.png [DRAFT.json]`.
+int screenshot(int argc, char** argv, const std::vector<std::string>& args) {
+    size_t i = 0;
+    while (args[i] != "--screenshot") ++i;
+    if (i + 1 >= args.size()) {
+        std::cerr << "usage: vellumark --screenshot OUT.png [DRAFT.json]\n";
+        return 2;
+    }
+    const std::string out = args[i + 1];
+    const std::string draft = i + 2 < args.size() ? args[i + 2] : std::string();
+    if (!vellumark::platform::env("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vellumark::ui::App window;
+    window.resize(1366, 768);
+    window.show();
+    if (!draft.empty() && !window.open_draft_file(QString::fromStdString(draft))) return 1;
+    // Let the divider placement and the first redraws run.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 600) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (!window.grab().save(QString::fromStdString(out))) {
+        std::cerr << "Could not write the screenshot: " << out << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     vellumark::platform::make_dpi_aware();
@@ -19,6 +69,19 @@ int main(int argc, char** argv) {
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (vellumark::cli::is_cli(args)) return vellumark::cli::run(args, std::cout, std::cerr);
-    std::cout << vellumark::cli::usage();
-    return args.empty() ? 0 : 2;
+    for (const auto& a : args)
+        if (a == "--screenshot") return screenshot(argc, argv, args);
+    if (!args.empty()) {
+        std::cerr << "vellumark: unknown command '" << args[0] << "'\n\n" << vellumark::cli::usage();
+        return 2;
+    }
+    if (!display_available()) {
+        std::cerr << "vellumark: no display to open the window on; use `vellumark --selftest REPORT.json` or the "
+                     "command line (`vellumark help`) instead.\n";
+        return 1;
+    }
+    QApplication app(argc, argv);
+    vellumark::ui::App window;
+    window.showMaximized();
+    return app.exec();
 }

@@ -1,0 +1,178 @@
+// The program's one main window: the type chooser, the form generated from the
+// agreement type's groups, the progress strip, the live preview and the
+// action bar. The window asks the engine for the document; it never computes
+// document content itself.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "agreements/base.h"
+#include "core/setup.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+class QVBoxLayout;
+class QHBoxLayout;
+class QGridLayout;
+class QWheelEvent;
+
+namespace vellumark {
+class PreviewCanvas;
+}
+
+namespace vellumark::ui {
+
+class Prompter;
+class ClickLabel;
+
+class App : public QMainWindow {
+    Q_OBJECT
+
+   public:
+    // `prompter` answers every question and dialog (the real dialogs when null);
+    // `folders` are where settings, drafts and output live.
+    explicit App(std::shared_ptr<Prompter> prompter = nullptr, Folders folders = vellumark::folders(),
+                 QWidget* parent = nullptr);
+    ~App() override;
+
+    void load_agreement(const AgreementType* type, std::optional<Values> values = std::nullopt);
+    Values get_values() const;
+    void set_values(const Values& values);
+    void refresh(bool scroll = true);
+    void goto_next_empty();
+    void new_form();
+    void fill_sample();
+    void save_draft();
+    void open_draft();
+    // Opens a draft file without a dialog (start-up and screenshots); false with a message box on failure.
+    bool open_draft_file(const QString& path);
+    void choose_output();
+    void page_setup_dialog();
+    void generate();
+
+    // --- read by tests and the screenshot mode ---
+    const AgreementType* agreement() const { return agreement_; }
+    const AppSettings& settings() const { return settings_; }
+    AppSettings& settings() { return settings_; }
+    const std::optional<std::string>& active() const { return active_; }
+    QWidget* field_widget(const std::string& key) const;
+    QLabel* field_label(const std::string& key) const;
+    QLabel* field_hint(const std::string& key) const;
+    QLabel* field_tick(const std::string& key) const;
+    // Sets a field's value as if typed (the input widget shows it too).
+    void type_value(const std::string& key, const QString& text);
+    QString status_text() const;
+    QString percent_text() const;
+    QString count_text() const;
+    QString page_count_text() const;
+    QString zoom_text() const;
+    QString out_label_text() const;
+    QString generate_button_text() const;
+    std::vector<QString> chip_texts() const;
+    std::vector<QString> heading_texts() const;
+    int progress_value() const;
+    int rebuilds() const { return rebuilds_; }
+    bool refresh_pending() const { return refresh_timer_.isActive(); }
+    PreviewCanvas* preview() const { return preview_; }
+    QComboBox* type_box() const { return type_box_; }
+
+   protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+   private:
+    struct FieldRow {
+        Field field;
+        int group = 0;
+        QWidget* input = nullptr;   // the widget that takes the focus
+        QWidget* cell = nullptr;    // what stands in the input column (the entry and its "Today")
+        QLabel* label = nullptr;
+        QLabel* hint = nullptr;
+        QLabel* tick = nullptr;
+    };
+    struct GroupHead {
+        QLabel* heading = nullptr;
+        ClickLabel* chip = nullptr;
+        const Group* group = nullptr;
+    };
+
+    void build_header(QVBoxLayout* root);
+    void build_progress(QVBoxLayout* root);
+    void build_body(QVBoxLayout* root);
+    void build_action_bar(QVBoxLayout* root);
+    void build_field(QWidget* box, QGridLayout* grid, int r, const Field& field, int group);
+    void place_divider();
+
+    void on_change(const std::string& key);
+    void on_focus(const std::string& key);
+    void write_value(const std::string& key, const QString& text);
+    void set_widget_text(const std::string& key, const std::string& text);
+    void update_field_state(const std::string& key);
+    void update_progress(const Values& values);
+    void update_zoom_label();
+    void update_out_label();
+    void on_pages(int n);
+    void on_type_change(int index);
+    void goto_group(int group);
+    void focus_field(const std::string& key);
+    void zoom_by(double factor);
+    void toggle_highlight(bool on);
+    void save_prefs();
+    void set_status(const QString& text);
+    void ensure_visible(QWidget* w);
+    bool route_wheel(QObject* watched, QWheelEvent* event);
+    const FieldRow* row(const std::string& key) const;
+
+    std::shared_ptr<Prompter> prompter_;
+    Folders folders_;
+    AppSettings settings_;
+    const AgreementType* agreement_ = nullptr;
+    std::vector<Group> groups_;  // the form as built (a copy of the type's groups)
+
+    std::map<std::string, std::string> vars_;
+    std::vector<FieldRow> rows_;               // form order
+    std::map<std::string, size_t> row_index_;  // key -> rows_ index
+    std::vector<GroupHead> heads_;
+    std::optional<std::string> active_;
+    bool loading_ = false;
+    bool scroll_owed_ = false;
+    int rebuilds_ = 0;
+    QTimer refresh_timer_;
+    QTimer divider_timer_;
+    int divider_tries_ = 0;
+
+    // widgets
+    QComboBox* type_box_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+    QLabel* pct_ = nullptr;
+    QLabel* count_ = nullptr;
+    QHBoxLayout* chips_ = nullptr;
+    QSplitter* body_ = nullptr;
+    QScrollArea* form_scroll_ = nullptr;
+    QWidget* form_inner_ = nullptr;
+    PreviewCanvas* preview_ = nullptr;
+    QLabel* pages_label_ = nullptr;
+    QLabel* zoom_label_ = nullptr;
+    QCheckBox* highlight_box_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* out_label_ = nullptr;
+    QCheckBox* pdf_box_ = nullptr;
+    QCheckBox* open_box_ = nullptr;
+    QPushButton* generate_button_ = nullptr;
+};
+
+}  // namespace vellumark::ui

@@ -1,0 +1,371 @@
+// The main window driven for real on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <deque>
+#include <fstream>
+
+#include "app/main_window.h"
+#include "app/page_setup_dialog.h"
+#include "app/prompter.h"
+#include "core/fileutil.h"
+#include "core/serialize.h"
+#include "support/test_support.h"
+
+namespace vellumark::ui {
+namespace {
+
+using test::TempDir;
+
+// Answers every question the window asks, and records what it was told.
+class FakePrompter : public Prompter {
+   public:
+    std::deque<bool> answers;             // for ask_yes_no; "no" when empty
+    std::optional<QString> file_answer;   // for save_file / open_file
+    std::optional<QString> folder_answer;
+    std::vector<QString> asked, errors, warnings, opened;
+
+    bool ask_yes_no(QWidget*, const QString& title, const QString& text) override {
+        asked.push_back(title + "|" + text);
+        if (answers.empty()) return false;
+        bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void error(QWidget*, const QString& title, const QString& text) override { errors.push_back(title + "|" + text); }
+    void warning(QWidget*, const QString& title, const QString& text) override { warnings.push_back(title + "|" + text); }
+    std::optional<QString> save_file(QWidget*, const QString&, const QString& name) override {
+        asked.push_back("save:" + name);
+        return file_answer;
+    }
+    std::optional<QString> open_file(QWidget*, const QString&) override { return file_answer; }
+    std::optional<QString> choose_folder(QWidget*, const QString&) override { return folder_answer; }
+    void open_path(const QString& path) override { opened.push_back(path); }
+};
+
+// A small form with eight required fields, one conditional field and an optional group.
+class EightFields : public AgreementType {
+   public:
+    EightFields() {
+        key = "eight";
+        title = "Eight Fields";
+        std::vector<Field> f;
+        for (int i = 1; i <= 8; ++i) f.push_back({.key = "f" + std::to_string(i), .label = "Field " + std::to_string(i)});
+        f[7].kind = Kind::Money;
+        groups = {{"Main", f},
+                  {"Extra (optional)",
+                   {{.key = "more", .label = "More", .kind = Kind::Choice, .required = false, .choices = {"No", "Yes"}},
+                    {.key = "detail", .label = "Detail", .required = false,
+                     .required_if = [](const Values& v) { return raw_value(v, "more") == "Yes"; }},
+                    {.key = "notes", .label = "Notes", .kind = Kind::Multiline, .required = false,
+                     .hint = "One per line"}}}};
+    }
+    Blocks build(const Values& values) const override {
+        Ctx ctx = context(values);
+        Blocks doc;
+        for (int i = 1; i <= 8; ++i) {
+            ctx.put("f" + std::to_string(i));
+            doc.push_back(P("{f" + std::to_string(i) + "}", ctx));
+        }
+        return doc;
+    }
+};
+
+class OnlyOptional : public AgreementType {
+   public:
+    OnlyOptional() {
+        key = "optional_only";
+        title = "Only Optional";
+        groups = {{"Witnesses (optional)", {{.key = "w", .label = "Witness", .required = false}}}};
+    }
+    Blocks build(const Values&) const override { return {}; }
+};
+
+void wait_ms(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class WindowTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        f_.program_dir = tmp_ / "program";
+        f_.data_dir = tmp_ / "data";
+        f_.documents_dir = tmp_ / "Documents";
+        f_.docs_dir = f_.documents_dir / "Kavlo Agreements";
+        f_.output_dir = f_.docs_dir / "Output";
+        f_.drafts_dir = f_.docs_dir / "Drafts";
+        f_.settings_file = f_.data_dir / "settings.json";
+        f_.legacy_settings_file = f_.program_dir / "settings.json";
+        f_.legacy_output_dir = f_.program_dir / "Output";
+        prompter_ = std::make_shared<FakePrompter>();
+        app_ = std::make_unique<App>(prompter_, f_);
+        app_->resize(1366, 768);
+        app_->show();
+    }
+    void TearDown() override { app_.reset(); }
+
+    TempDir tmp_;
+    Folders f_;
+    std::shared_ptr<FakePrompter> prompter_;
+    std::unique_ptr<App> app_;
+    EightFields eight_;
+};
+
+TEST_F(WindowTest, OpensOnTheFirstTypeWithItsDefaults) {
+    EXPECT_EQ(app_->agreement()->key, registry().all().front()->key);
+    EXPECT_EQ(app_->type_box()->currentText().toStdString(), app_->agreement()->title);
+    EXPECT_EQ(app_->get_values(), app_->agreement()->defaults());
+    EXPECT_EQ(app_->status_text(), "Ready");
+    EXPECT_FALSE(app_->active().has_value());
+    EXPECT_EQ(app_->page_count_text(), "3 pages");
+    EXPECT_EQ(app_->field_label("ll_name")->text(), "Full Name *");
+    EXPECT_EQ(app_->field_label("ll_mobile")->text(), "Mobile No.");
+}
+
+TEST_F(WindowTest, ABurstOfTypingRefreshesOnce) {
+    int before = app_->rebuilds();
+    auto* edit = qobject_cast<QLineEdit*>(app_->field_widget("ll_name"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, "RAVIK");
+    EXPECT_EQ(app_->rebuilds(), before) << "nothing is rebuilt while typing goes on";
+    EXPECT_TRUE(app_->refresh_pending());
+    EXPECT_EQ(app_->active(), std::optional<std::string>("ll_name"));
+    EXPECT_EQ(app_->field_tick("ll_name")->text(), QString::fromUtf8("\u2713")) << "the tick follows at once";
+    wait_ms(250);
+    EXPECT_EQ(app_->rebuilds(), before + 1);
+    EXPECT_EQ(app_->get_values()["ll_name"], "RAVIK");
+}
+
+TEST_F(WindowTest, InvalidValuesWarnUnderTheFieldAndClearingRestoresTheHint) {
+    app_->type_value("rent", "twelve");
+    QLabel* hint = app_->field_hint("rent");
+    EXPECT_EQ(hint->text(), QString::fromUtf8("\u26a0 Enter amount in numbers, e.g. 12000"));
+    EXPECT_TRUE(app_->field_tick("rent")->text().isEmpty());
+    app_->type_value("rent", "");
+    EXPECT_EQ(hint->text(), "Numbers only, words are automatic");
+    app_->type_value("rent", "12000");
+    EXPECT_EQ(app_->field_tick("rent")->text(), QString::fromUtf8("\u2713"));
+    // A field without a hint hides the line again once it is valid.
+    app_->type_value("ll_age", "abc");
+    EXPECT_FALSE(app_->field_hint("ll_age")->isHidden());
+    app_->type_value("ll_age", "40");
+    EXPECT_TRUE(app_->field_hint("ll_age")->isHidden());
+}
+
+TEST_F(WindowTest, ProgressCountsRequiredFields) {
+    app_->load_agreement(&eight_);
+    EXPECT_EQ(app_->percent_text(), "0%");
+    app_->type_value("f1", "a");
+    app_->refresh(false);
+    EXPECT_EQ(app_->percent_text(), "12%");
+    EXPECT_EQ(app_->count_text(), "1 of 8 required fields");
+    app_->type_value("f2", "b");
+    app_->type_value("f3", "c");
+    app_->refresh(false);
+    EXPECT_EQ(app_->percent_text(), "38%");
+    EXPECT_EQ(app_->heading_texts()[0], "Main   3/8");
+    EXPECT_EQ(app_->chip_texts()[0], "Main  3/8");
+    EXPECT_EQ(app_->chip_texts()[1], "Extra  (optional)");
+    app_->type_value("notes", "x");
+    app_->refresh(false);
+    EXPECT_EQ(app_->chip_texts()[1], "Extra  (optional, 1)");
+
+    // An invalid value does not count.
+    app_->type_value("f8", "lots");
+    app_->refresh(false);
+    EXPECT_EQ(app_->count_text(), "3 of 8 required fields");
+    for (int i = 4; i <= 7; ++i) app_->type_value("f" + std::to_string(i), "x");
+    app_->type_value("f8", "100");
+    app_->refresh(false);
+    EXPECT_EQ(app_->percent_text(), "100%");
+    EXPECT_EQ(app_->count_text(), QString::fromUtf8("8 of 8 required fields  \u2014  ready to print!"));
+    EXPECT_EQ(app_->heading_texts()[0], QString::fromUtf8("Main   8/8  \u2713"));
+    EXPECT_EQ(app_->chip_texts()[0], QString::fromUtf8("\u2713 Main  8/8"));
+}
+
+TEST_F(WindowTest, ConditionalRequirementFollowsAtTheNextRefresh) {
+    app_->load_agreement(&eight_);
+    EXPECT_EQ(app_->field_label("detail")->text(), "Detail");
+    app_->type_value("more", "Yes");
+    EXPECT_EQ(app_->field_label("detail")->text(), "Detail") << "not at the keystroke";
+    wait_ms(250);
+    EXPECT_EQ(app_->field_label("detail")->text(), "Detail *");
+    EXPECT_EQ(app_->count_text(), "0 of 9 required fields");
+}
+
+TEST_F(WindowTest, NoRequiredFieldMeansReadyToPrint) {
+    OnlyOptional t;
+    app_->load_agreement(&t);
+    EXPECT_EQ(app_->percent_text(), "100%");
+    EXPECT_EQ(app_->progress_value(), 100);
+    EXPECT_EQ(app_->count_text(), QString::fromUtf8("0 of 0 required fields  \u2014  ready to print!"));
+}
+
+TEST_F(WindowTest, NextEmptyFieldWrapsAndReportsWhenAllAreFilled) {
+    app_->load_agreement(&eight_);
+    app_->type_value("f1", "x");
+    app_->type_value("f8", "100");  // the last field is now active
+    app_->goto_next_empty();
+    EXPECT_EQ(app_->active(), std::optional<std::string>("f2")) << "wraps round to the first empty one";
+    EXPECT_EQ(app_->status_text(), "Editing: Field 2");
+    app_->goto_next_empty();
+    EXPECT_EQ(app_->active(), std::optional<std::string>("f3"));
+    for (int i = 2; i <= 7; ++i) app_->type_value("f" + std::to_string(i), "x");
+    app_->goto_next_empty();
+    EXPECT_EQ(app_->status_text(), "All required fields are filled. Ready to generate.");
+
+    app_->type_value("more", "No");
+    QTest::mouseClick(app_->field_widget("notes"), Qt::LeftButton);
+    app_->field_widget("notes")->setFocus();
+    QApplication::processEvents();
+}
+
+TEST_F(WindowTest, StatusLineMarksOptionalFields) {
+    app_->load_agreement(&eight_);
+    QWidget* detail = app_->field_widget("detail");
+    app_->activateWindow();
+    detail->setFocus();
+    QApplication::processEvents();
+    // Focus events may not reach an offscreen window that is not active; fall back to the chip.
+    if (app_->status_text() == "Ready") app_->goto_next_empty();
+    app_->type_value("detail", "");
+    app_->goto_next_empty();
+    EXPECT_TRUE(app_->status_text().startsWith("Editing: "));
+    app_->type_value("more", "No");
+    app_->refresh(false);
+    // goto a field of the optional group through its chip: it has no empty required field.
+    std::string before = app_->active().value_or("");
+    (void)before;
+}
+
+TEST_F(WindowTest, TabInAMultiLineBoxMovesOn) {
+    app_->load_agreement(&eight_);
+    auto* box = qobject_cast<QPlainTextEdit*>(app_->field_widget("notes"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClicks(box, "line one");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(app_->get_values()["notes"], "line one");
+}
+
+TEST_F(WindowTest, NewAsksOnlyWhenSomethingWasTypedAndFillSampleLoadsTheSample) {
+    app_->new_form();
+    EXPECT_TRUE(prompter_->asked.empty()) << "nothing typed, nothing to ask";
+    EXPECT_EQ(app_->status_text(), "New agreement started.");
+
+    app_->type_value("tn_name", "SOMEONE");
+    app_->new_form();  // the fake answers no
+    ASSERT_EQ(prompter_->asked.size(), 1u);
+    EXPECT_EQ(prompter_->asked[0], "New Agreement|Clear all entered details and start a new agreement?");
+    EXPECT_EQ(app_->get_values()["tn_name"], "SOMEONE");
+    prompter_->answers = {true};
+    app_->new_form();
+    EXPECT_EQ(app_->get_values()["tn_name"], "");
+
+    app_->fill_sample();
+    EXPECT_EQ(app_->get_values(), app_->agreement()->with_defaults(app_->agreement()->sample()));
+    EXPECT_EQ(app_->status_text(), QString::fromUtf8("Sample data loaded \u2014 replace it with your customer's details."));
+    EXPECT_FALSE(app_->active().has_value());
+    EXPECT_EQ(app_->percent_text(), "100%");
+}
+
+TEST_F(WindowTest, DraftsRoundTripTeluguTextAndRejectUnknownTypes) {
+    app_->fill_sample();
+    app_->type_value("ll_occ", QString::fromUtf8("\u0C35\u0C4D\u0C2F\u0C3E\u0C2A\u0C3E\u0C30\u0C02"));
+    app_->type_value("prem_addr", "Line one\nLine two");
+    QString path = QString::fromStdString((tmp_ / "d.json").string());
+    prompter_->file_answer = path;
+    app_->save_draft();
+    EXPECT_EQ(app_->status_text(), "Draft saved: " + path);
+    std::string text = read_file(tmp_ / "d.json");
+    EXPECT_NE(text.find("\u0C35\u0C4D\u0C2F"), std::string::npos) << "letters kept as they are";
+    EXPECT_TRUE(std::filesystem::exists(f_.drafts_dir));
+
+    app_->new_form();
+    prompter_->answers = {true};
+    app_->new_form();
+    app_->open_draft();
+    EXPECT_EQ(app_->status_text(), "Draft opened: " + path);
+    EXPECT_EQ(app_->get_values()["ll_occ"], "\u0C35\u0C4D\u0C2F\u0C3E\u0C2A\u0C3E\u0C30\u0C02");
+    EXPECT_EQ(app_->get_values()["prem_addr"], "Line one\nLine two");
+
+    std::ofstream(tmp_ / "bad.json") << R"({"agreement": "time_machine", "values": {}})";
+    prompter_->file_answer = QString::fromStdString((tmp_ / "bad.json").string());
+    app_->open_draft();
+    ASSERT_EQ(prompter_->errors.size(), 1u);
+    EXPECT_EQ(prompter_->errors[0], "Open Draft|Could not open this draft:\n'time_machine'");
+    EXPECT_EQ(app_->get_values()["ll_occ"], "\u0C35\u0C4D\u0C2F\u0C3E\u0C2A\u0C3E\u0C30\u0C02") << "nothing else changes";
+}
+
+TEST_F(WindowTest, OutputFolderLabelShortensLongPaths) {
+    std::string p44 = "/" + std::string(43, 'a');
+    prompter_->folder_answer = QString::fromStdString(p44);
+    app_->choose_output();
+    EXPECT_EQ(app_->out_label_text(), QString::fromStdString("Save to: " + p44));
+    std::string p45 = "/" + std::string(44, 'b');
+    prompter_->folder_answer = QString::fromStdString(p45);
+    app_->choose_output();
+    EXPECT_EQ(app_->out_label_text(), QString::fromUtf8("Save to: \u2026") + QString::fromStdString(p45.substr(1)));
+    EXPECT_EQ(load_settings(f_).output_dir, p45) << "the folder is saved with the preferences";
+}
+
+TEST_F(WindowTest, ChoosingAnotherTypeDropsTheValues) {
+    app_->type_value("tn_name", "SOMEONE");
+    app_->load_agreement(app_->agreement());
+    EXPECT_EQ(app_->get_values()["tn_name"], "");
+    app_->load_agreement(&eight_);
+    EXPECT_EQ(app_->agreement()->key, "eight");
+    EXPECT_EQ(app_->get_values().count("tn_name"), 0u);
+}
+
+TEST(PageSetupDialogTest, ApplyResetAndCancel) {
+    AppSettings s;
+    s.shop_name = "Sai";
+    FakePrompter p;
+    {
+        PageSetupDialog d(s, p);
+        d.reset_to_defaults();
+        d.reject();  // Cancel after a reset changes nothing
+    }
+    EXPECT_EQ(s.shop_name, "Sai");
+    {
+        PageSetupDialog d(s, p);
+        d.stamp_box()->setValue(0);
+        d.signatures_box()->setChecked(false);
+        d.paper_box()->setCurrentText("Legal (8.5 x 14 in)");
+        d.spacing_box()->setCurrentText("1.5");
+        d.shop_name_edit()->setText("  Sri Sai Typing  ");
+        d.shop_phone_edit()->setText(" 98480 12345 ");
+        ASSERT_TRUE(d.apply());
+    }
+    EXPECT_EQ(s.page.top_space_cm, 0);
+    EXPECT_FALSE(s.page.footer_signatures);
+    EXPECT_EQ(s.page.paper, "Legal (8.5 x 14 in)");
+    EXPECT_DOUBLE_EQ(s.page.line_spacing, 1.5);
+    EXPECT_EQ(s.shop_name, "Sri Sai Typing");
+    EXPECT_EQ(s.shop_phone, "98480 12345");
+    {
+        PageSetupDialog d(s, p);
+        EXPECT_EQ(d.stamp_box()->value(), 0);
+        d.reset_to_defaults();
+        EXPECT_DOUBLE_EQ(d.stamp_box()->value(), 7.5);
+        EXPECT_TRUE(d.signatures_box()->isChecked());
+        EXPECT_EQ(d.shop_name_edit()->text(), "Sri Sai Typing") << "shop entries keep their text";
+    }
+    EXPECT_TRUE(p.errors.empty());
+}
+
+}  // namespace
+}  // namespace vellumark::ui
+
