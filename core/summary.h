@@ -67,6 +67,12 @@ inline const std::string BLANK_NAME = "________________";  // 16 underscores
 inline const std::string BLANK_AMOUNT = "₹______";
 inline const std::string BLANK_DATE = "__-__-____";
 
+// The pictures of the summary page, each "{name}.png" in the folder
+// assets/summary beside the program: the note, the section headings, the
+// ticks before the points and the closing warning.
+inline constexpr std::string_view ICON_NAMES[] = {"info", "people", "rupee", "calendar",
+                                                  "home", "document", "check", "alert"};
+
 using Builder = Summary (*)(const SummarySource&, const Values&, std::string_view lang);
 // The types with a builder of their own, by key; every other type gets the
 // generic builder.

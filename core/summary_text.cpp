@@ -486,7 +486,7 @@ const Translations TITLES = {
     {"Supply Agreement (Vendor Agreement)", three("సరఫరా ఒప్పందం", "सप्लाई अनुबंध", "فراہمی کا معاہدہ")},
     {"Master Service Agreement (with SLA)",
      three("సేవల ఒప్పందం (SLAతో)", "सेवा अनुबंध (SLA सहित)", "خدمات کا معاہدہ (SLA کے ساتھ)")},
-    {"Franchise Agreement", three("ఫ్రాంచైజీ ఒప్పందం", "फ्रेंचाइज़ी अनुबंध", "فرنچائز معاہدہ")},
+    {"Franchise Agreement", three("ఫ్రాంచైజ్ ఒప్పందం", "फ्रेंचाइज़ अनुबंध", "فرنچائز معاہدہ")},
     {"Joint Venture / Shareholders' Agreement",
      three("జాయింట్ వెంచర్ / వాటాదారుల ఒప్పందం", "संयुक्त उद्यम / शेयरधारक अनुबंध",
            "مشترکہ کاروبار / حصص داران کا معاہدہ")},

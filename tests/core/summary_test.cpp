@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,33 @@ TEST(SummaryGeneric, UnknownLanguageGivesEnglish) {
     ASSERT_EQ(s.parties.size(), 1u);
     EXPECT_EQ(s.parties[0].role, "Lender");
     EXPECT_EQ(s.points[0], summary::tr(summary::T, "generic_point", "en", {{"doc", "Loan Agreement"}}));
+}
+
+// The icons are pictures kept in the repository: every one must be there and be
+// a real square PNG with an alpha channel (it stands on coloured cells).
+TEST(SummaryIcons, EveryIconIsASquarePngWithTransparency) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(VELLUMARK_SOURCE_DIR) / "assets" / "summary";
+    for (std::string_view name : summary::ICON_NAMES) {
+        SCOPED_TRACE(std::string(name));
+        const fs::path file = folder / (std::string(name) + ".png");
+        ASSERT_TRUE(fs::exists(file));
+        std::ifstream in(file, std::ios::binary);
+        std::string head(33, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        ASSERT_EQ(in.gcount(), 33);
+        ASSERT_EQ(head.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        ASSERT_EQ(head.substr(12, 4), "IHDR");
+        auto be32 = [&](size_t at) {
+            uint32_t v = 0;
+            for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(head[at + i]);
+            return v;
+        };
+        EXPECT_EQ(be32(16), be32(20)) << "square";
+        EXPECT_GE(be32(16), 128u) << "sharp enough for print";
+        EXPECT_EQ(static_cast<unsigned char>(head[25]), 6) << "RGBA";
+        EXPECT_LT(fs::file_size(file), 64u * 1024) << "a small picture";
+    }
 }
 
 }  // namespace
