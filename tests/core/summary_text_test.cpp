@@ -270,7 +270,7 @@ TEST(SummaryTextTranslate, Roles) {
         {"Partner12", "ur", "شراکت دار 12"},
         {"Tenant", "te", "అద్దెదారు"},
         {"DECEASED OWNER", "ur", "مرحوم مالک"},
-        {"Adoptive Father / Single Adopter", "hi", "दत्तक पिता / अकेले गोद लेने वाले"},
+        {"Adoptive Father / Single Adopter", "hi", "दत्तक पिता / अकेले गोद लेने वाला"},
         {"Surveyor 2", "te", "Surveyor 2"},
         {"Surveyor", "hi", "Surveyor"},
         {"Tenant", "fr", "Tenant"},
