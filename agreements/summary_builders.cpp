@@ -1,0 +1,13 @@
+#include "agreements/summary_builders.h"
+
+namespace vellumark {
+
+SummarySource summary_source(const AgreementType& type) {
+    return {.key = type.key, .title = type.title, .groups = type.groups};
+}
+
+Summary build_summary(const AgreementType& type, const Values& values, std::string_view lang) {
+    return build_summary(summary_source(type), values, lang);
+}
+
+}  // namespace vellumark

@@ -1,0 +1,398 @@
+// The Customer Summary of the registered agreement types: the four written
+// builders on their real forms, and every type in every language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "agreements/summary_builders.h"
+#include "core/summary_text.h"
+#include "support/test_support.h"
+
+namespace vellumark {
+namespace {
+
+using summary::BLANK_AMOUNT;
+using summary::BLANK_DATE;
+using summary::BLANK_NAME;
+
+Summary of(const std::string& key, const Values& overrides, const std::string& lang = "en") {
+    const AgreementType& t = test::type_of(key);
+    return build_summary(t, test::sampled(t, overrides), lang);
+}
+
+std::vector<std::string> labels(const std::vector<Summary::Amount>& money) {
+    std::vector<std::string> out;
+    for (const auto& m : money) out.push_back(m.label);
+    return out;
+}
+
+bool has_point(const Summary& s, const std::string& text) {
+    return std::find(s.points.begin(), s.points.end(), text) != s.points.end();
+}
+
+const Field& field_of(const AgreementType& t, const std::string& key) {
+    for (const auto& g : t.groups)
+        for (const auto& f : g.fields)
+            if (f.key == key) return f;
+    throw std::runtime_error("no field " + key);
+}
+
+// ---------------------------------------------------------------- rental
+
+TEST(SummaryRental, SampleInEnglish) {
+    Summary s = of("rental", {{"exec_date", "20-10-2026"}, {"start", "01-11-2026"}});
+    EXPECT_EQ(s.doc, "Rental Agreement");
+    EXPECT_EQ(s.date, "20-10-2026");
+    EXPECT_EQ(s.place, "Hyderabad, Telangana");
+    ASSERT_EQ(s.parties.size(), 2u);
+    EXPECT_EQ(s.parties[0].role, "Landlord");
+    EXPECT_EQ(s.parties[0].name, "Mr. KONDA SRINIVASA RAO");
+    EXPECT_EQ(s.parties[1].role, "Tenant");
+    EXPECT_EQ(s.parties[1].name, "Mr. POTHULA HARISH KUMAR");
+
+    ASSERT_EQ(s.money.size(), 3u);
+    EXPECT_EQ(labels(s.money), (std::vector<std::string>{"Monthly rent", "Security deposit (refundable)", "Maintenance"}));
+    EXPECT_EQ(s.money[0].amount, "₹16,000");
+    EXPECT_EQ(s.money[0].suffix, "per month");
+    EXPECT_EQ(s.money[1].amount, "₹35,000");
+    EXPECT_EQ(s.money[1].suffix, "");
+    EXPECT_EQ(s.money[2].amount, "₹1,100");
+    EXPECT_EQ(s.money[2].suffix, "per month");
+
+    ASSERT_EQ(s.dates.size(), 3u);
+    EXPECT_EQ(s.dates[0].label, "Tenancy starts");
+    EXPECT_EQ(s.dates[0].value, "01-11-2026");
+    EXPECT_EQ(s.dates[1].label, "Rent due every month by");
+    EXPECT_EQ(s.dates[1].value, "10th of the month");
+    EXPECT_EQ(s.dates[2].label, "Tenancy ends");
+    EXPECT_EQ(s.dates[2].value, "30-09-2027");
+
+    EXPECT_EQ(s.property,
+              "Flat No. 102, First Floor, Sai Residency, Plot No. 23, Vasavi Nagar, Karkhana, Secunderabad-500015. "
+              "(2 Bedrooms, Hall, Kitchen, 2 Bathrooms and Balcony)");
+
+    EXPECT_EQ(s.points, (std::vector<std::string>{
+                            "The tenancy is for 11 months, from 01-11-2026 to 30-09-2027. It can be renewed if both "
+                            "agree.",
+                            "The tenant pays ₹16,000 every month, on or before the 10th of the month. Electricity and "
+                            "water bills are paid separately by the tenant.",
+                            "In addition, ₹1,100 per month is paid for maintenance.",
+                            "The deposit of ₹35,000 is returned when the tenant vacates, after deducting any unpaid "
+                            "rent, bills or damage. No interest is paid on it.",
+                            "If the agreement is renewed, the rent goes up by 5%.",
+                            "To end the tenancy early, either side must give 2 month(s) notice in writing.",
+                            "If rent is not paid for 2 months in a row, the owner can end the tenancy.",
+                            "The premises can be used only for residential purpose and cannot be sub-let to anyone "
+                            "else.",
+                            "When leaving, the tenant hands back the premises in the same condition (normal wear and "
+                            "tear allowed), and pays for painting.",
+                        }));
+}
+
+TEST(SummaryRental, MissingAndDefaultValues) {
+    // No maintenance: two amounts and no maintenance sentence.
+    Summary s = of("rental", {{"maint", ""}});
+    EXPECT_EQ(s.money.size(), 2u);
+    EXPECT_EQ(s.points.size(), 8u);
+    EXPECT_FALSE(std::any_of(s.points.begin(), s.points.end(),
+                             [](const std::string& p) { return p.find("maintenance") != std::string::npos; }));
+
+    // Months empty or zero: 11 months; due day empty: the 10th.
+    for (const char* months : {"", "0", "eleven"}) {
+        SCOPED_TRACE(months);
+        Summary m = of("rental", {{"months", months}, {"start", "15-01-2027"}, {"due_day", ""}});
+        EXPECT_EQ(m.dates[2].value, "14-12-2027");
+        EXPECT_EQ(m.dates[1].value, "10th of the month");
+        EXPECT_EQ(m.points[0], "The tenancy is for 11 months, from 15-01-2027 to 14-12-2027. It can be renewed if "
+                               "both agree.");
+    }
+    Summary day = of("rental", {{"due_day", "22"}}, "te");
+    EXPECT_EQ(day.dates[1].value, "నెలలో 22వ తేదీ");
+
+    // Nothing typed: blanks everywhere a value belongs.
+    Summary blank = of("rental", {{"ll_name", ""}, {"tn_name", ""}, {"rent", ""}, {"deposit", "0"}, {"start", ""},
+                                  {"exec_date", "someday"}});
+    EXPECT_EQ(blank.parties[0].name, BLANK_NAME);
+    EXPECT_EQ(blank.parties[1].name, BLANK_NAME);
+    EXPECT_EQ(blank.money[0].amount, BLANK_AMOUNT);
+    EXPECT_EQ(blank.money[1].amount, BLANK_AMOUNT);
+    EXPECT_EQ(blank.dates[0].value, BLANK_DATE);
+    EXPECT_EQ(blank.dates[2].value, BLANK_DATE);
+    EXPECT_EQ(blank.date, "");
+    EXPECT_EQ(blank.points[0], "The tenancy is for 11 months, from __-__-____ to __-__-____. It can be renewed if both "
+                               "agree.");
+    EXPECT_EQ(blank.points[1].rfind("The tenant pays ₹______ every month", 0), 0u);
+}
+
+TEST(SummaryRental, ChoicesAndTypedTerms) {
+    Summary s = of("rental", {{"painting", "No"},
+                              {"prem_type", "Shop"},
+                              {"increase", "7.5"},
+                              {"notice", "3"},
+                              {"default_months", "0"}});
+    EXPECT_TRUE(has_point(s, "When leaving, the tenant hands back the premises in the same condition (normal wear "
+                             "and tear allowed)."));
+    EXPECT_TRUE(has_point(s, "The premises can be used only for shop purpose and cannot be sub-let to anyone else."));
+    EXPECT_TRUE(has_point(s, "If the agreement is renewed, the rent goes up by 7.5%."));
+    EXPECT_TRUE(has_point(s, "To end the tenancy early, either side must give 3 month(s) notice in writing."));
+    // A typed zero is what the agreement prints, so the summary says it too.
+    EXPECT_TRUE(has_point(s, "If rent is not paid for 0 months in a row, the owner can end the tenancy."));
+
+    Summary odd = of("rental", {{"prem_type", "Godown"}, {"increase", ""}, {"notice", "x"}}, "hi");
+    EXPECT_TRUE(has_point(odd, "यह जगह केवल आवासीय उपयोग के लिए है। इसे किसी और को आगे किराये पर (सब-लेट) नहीं दिया जा "
+                               "सकता।"));
+    EXPECT_TRUE(has_point(odd, "अनुबंध आगे बढ़ाने पर किराया 5% बढ़ जाएगा।"));
+    EXPECT_TRUE(has_point(odd, "किरायेदारी समय से पहले खत्म करने के लिए किसी भी पक्ष को 2 महीने पहले लिखित नोटिस देना होगा।"));
+}
+
+TEST(SummaryRental, Telugu) {
+    Summary s = of("rental", {{"start", "01-11-2026"}}, "te");
+    EXPECT_EQ(s.doc, "అద్దె ఒప్పందం");
+    EXPECT_EQ(s.doc_en, "Rental Agreement");
+    EXPECT_EQ(s.parties[1].role, "అద్దెదారు");
+    EXPECT_EQ(s.parties[1].name, "Mr. POTHULA HARISH KUMAR");
+    EXPECT_EQ(s.money[0].label, "నెల అద్దె");
+    EXPECT_EQ(s.money[0].suffix, "నెలకు");
+    EXPECT_EQ(s.dates[1].value, "నెలలో 10వ తేదీ");
+    EXPECT_EQ(s.points[1], "అద్దెదారు ప్రతి నెలా 10వ తేదీ లోగా ₹16,000 అద్దె చెల్లించాలి. కరెంటు, నీటి బిల్లులు "
+                           "అద్దెదారే విడిగా చెల్లించాలి.");
+}
+
+// ---------------------------------------------------------------- leave and license
+
+TEST(SummaryLeaveLicense, SampleAndLockIn) {
+    Summary s = of("leave_license", {{"start", "01-11-2026"}, {"due_day", ""}, {"lockin", "3"}});
+    EXPECT_EQ(s.parties[0].role, "Licensor");
+    EXPECT_EQ(s.parties[1].role, "Licensee");
+    EXPECT_EQ(labels(s.money),
+              (std::vector<std::string>{"Monthly licence fee", "Security deposit (refundable)", "Maintenance"}));
+    EXPECT_EQ(s.money[0].suffix, "per month");
+    ASSERT_EQ(s.dates.size(), 3u);
+    EXPECT_EQ(s.dates[0].label, "Licence starts");
+    EXPECT_EQ(s.dates[1].label, "Fee due every month by");
+    EXPECT_EQ(s.dates[1].value, "5th of the month") << "the licence fee falls due by the 5th";
+    EXPECT_EQ(s.dates[2].value, "30-09-2027");
+    ASSERT_EQ(s.points.size(), 5u);
+    EXPECT_EQ(s.points[0].rfind("This is only permission to use the premises.", 0), 0u);
+    EXPECT_EQ(s.points[1], "The licensee pays a licence fee of ₹22,000 every month, on or before the 5th. "
+                           "Electricity and water bills are paid separately.");
+    EXPECT_EQ(s.points[3], "Lock-in: for the first 3 months neither side can end the licence (except for breach).");
+    EXPECT_EQ(s.points[4].rfind("If the premises are not vacated", 0), 0u);
+
+    for (const char* lockin : {"", "0", "none"}) {
+        Summary n = of("leave_license", {{"lockin", lockin}, {"maint", ""}});
+        EXPECT_EQ(n.points.size(), 3u) << lockin;
+        EXPECT_EQ(n.money.size(), 2u);
+    }
+
+    Summary ur = of("leave_license", {{"due_day", "7"}, {"fee", ""}}, "ur");
+    EXPECT_EQ(ur.parties[0].role, "لائسنس دہندہ (مالک)");
+    EXPECT_EQ(ur.money[0].amount, BLANK_AMOUNT);
+    EXPECT_EQ(ur.dates[1].value, "مہینے کی 7 تاریخ");
+    EXPECT_NE(ur.points[1].find("ہر مہینے کی 7 تاریخ تک ₹______"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- sale
+
+TEST(SummarySale, MoneyAndBalance) {
+    struct Case {
+        const char *price, *advance, *want;
+    };
+    const Case cases[] = {
+        {"60,00,000", "5,00,000", "₹55,00,000"},
+        {"500000", "500000", "₹0"},           // paid in full
+        {"500000", "600000", "₹______"},      // advance above the price
+        {"0", "0", "₹______"},                // no price
+        {"", "100000", "₹______"},
+        {"500000", "", "₹______"},
+        {"500000", "0", "₹5,00,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " / " + c.advance);
+        Summary s = of("sale", {{"price", c.price}, {"advance", c.advance}, {"exec_date", "10-01-2027"}});
+        ASSERT_EQ(s.money.size(), 3u);
+        EXPECT_EQ(s.money[2].label, "Balance to be paid");
+        EXPECT_EQ(s.money[2].amount, c.want);
+        EXPECT_EQ(s.points[1], std::string("The buyer must pay the balance of ") + c.want +
+                                   " on or before 10-04-2027, when the Sale Deed is registered. This date is important.");
+    }
+    Summary s = of("sale", {{"price", "0"}, {"advance", ""}});
+    EXPECT_EQ(s.money[0].amount, BLANK_AMOUNT);
+    EXPECT_EQ(s.money[1].amount, BLANK_AMOUNT);
+    for (const auto& m : s.money) EXPECT_EQ(m.suffix, "");
+}
+
+TEST(SummarySale, DatesPossessionAndExpenses) {
+    Summary s = of("sale", {{"exec_date", "31-01-2027"}, {"bal_months", "1"}, {"possession", "Delivered on this day"},
+                            {"expenses_by", "VENDOR"}});
+    ASSERT_EQ(s.dates.size(), 2u);
+    EXPECT_EQ(s.dates[0].label, "Date of document");
+    EXPECT_EQ(s.dates[0].value, "31-01-2027");
+    EXPECT_EQ(s.dates[1].label, "Balance to be paid by");
+    EXPECT_EQ(s.dates[1].value, "28-02-2027") << "the last day of a shorter month";
+    EXPECT_TRUE(has_point(s, "The seller has handed over possession of the property today."));
+    EXPECT_TRUE(has_point(s, "Stamp duty and registration charges are paid by the seller."));
+    EXPECT_EQ(s.points.size(), 7u);
+
+    Summary later = of("sale", {{"exec_date", "10-01-2027"}, {"bal_months", ""}, {"possession", "At registration of Sale Deed"},
+                                {"expenses_by", "someone"}});
+    EXPECT_EQ(later.dates[1].value, "10-04-2027") << "three months when not given";
+    EXPECT_TRUE(has_point(later, "Possession of the property is handed over when the Sale Deed is registered."));
+    EXPECT_TRUE(has_point(later, "Stamp duty and registration charges are paid by the buyer."));
+
+    Summary both = of("sale", {{"expenses_by", "both parties equally"}}, "te");
+    EXPECT_TRUE(has_point(both, "స్టాంప్ డ్యూటీ, రిజిస్ట్రేషన్ ఖర్చులను ఇద్దరూ సమానంగా భరిస్తారు."));
+
+    Summary undated = of("sale", {{"exec_date", ""}});
+    EXPECT_EQ(undated.dates[0].value, BLANK_DATE);
+    EXPECT_EQ(undated.dates[1].value, BLANK_DATE);
+}
+
+TEST(SummarySale, DefaultChoicesTranslatedByPosition) {
+    const AgreementType& sale = test::type_of("sale");
+    const auto& vendor = field_of(sale, "vendor_default").choices;
+    const auto& purchaser = field_of(sale, "purchaser_default").choices;
+    ASSERT_EQ(vendor.size(), summary::VENDOR_DEFAULT.size());
+    ASSERT_EQ(purchaser.size(), summary::PURCHASER_DEFAULT.size());
+    for (size_t i = 0; i < vendor.size(); ++i) {
+        for (const char* lang : {"en", "te", "hi", "ur"}) {
+            SCOPED_TRACE(std::to_string(i) + " " + lang);
+            Summary s = of("sale", {{"vendor_default", vendor[i]}, {"purchaser_default", purchaser[i]}}, lang);
+            EXPECT_EQ(s.points[4], summary::tr(summary::SALE, "p_seller_backs_out", lang,
+                                               {{"vendor_default", summary::tr(summary::VENDOR_DEFAULT[i], lang)}}));
+            EXPECT_EQ(s.points[5],
+                      summary::tr(summary::SALE, "p_buyer_fails", lang,
+                                  {{"purchaser_default", summary::tr(summary::PURCHASER_DEFAULT[i], lang)}}));
+        }
+    }
+    Summary en = of("sale", {{"vendor_default", vendor[1]}, {"purchaser_default", purchaser[0]}});
+    EXPECT_EQ(en.points[4], "If the seller backs out, the seller must refund the advance amount with interest @ 18% "
+                            "per annum.");
+    EXPECT_EQ(en.points[5], "If the buyer does not pay the balance in time, the seller can keep the entire advance "
+                            "amount.");
+
+    // A choice typed by hand is printed as typed; an empty one as a blank to fill in.
+    Summary typed = of("sale", {{"vendor_default", "pay a penalty of Rs.1,00,000"}, {"purchaser_default", ""}}, "te");
+    EXPECT_EQ(typed.points[4], "అమ్మకందారు ఒప్పందం నుండి వెనక్కి తగ్గితే, వారు pay a penalty of Rs.1,00,000.");
+    EXPECT_NE(typed.points[5].find(BLANK_NAME), std::string::npos);
+}
+
+// ---------------------------------------------------------------- gift
+
+TEST(SummaryGift, GiftDeed) {
+    Summary s = of("gift", {{"relation", "Daughter"}, {"possession", "Delivered on this day"}});
+    EXPECT_EQ(s.parties[0].role, "Donor");
+    EXPECT_EQ(s.parties[1].role, "Donee");
+    ASSERT_EQ(s.money.size(), 1u);
+    EXPECT_EQ(s.money[0].label, "Market value (for stamp duty)");
+    EXPECT_EQ(s.money[0].amount, "₹45,00,000");
+    ASSERT_EQ(s.dates.size(), 1u);
+    EXPECT_EQ(s.dates[0].label, "Date of document");
+    EXPECT_EQ(s.points, (std::vector<std::string>{
+                            "The donor gives this property to the donee (Daughter) out of love and affection. No "
+                            "money is paid for it.",
+                            "The donee accepts the gift by signing the deed. Without this acceptance the gift is not "
+                            "complete.",
+                            "Possession of the property is handed over to the donee today.",
+                            "Once registered, the gift is final and cannot be taken back. The donee becomes the full "
+                            "owner.",
+                            "The donee can now get the property records, tax and electricity connection changed to "
+                            "their name.",
+                        }));
+
+    Summary reside = of("gift", {{"possession", "Donor to reside during lifetime"}, {"market_value", ""}});
+    EXPECT_TRUE(reside.money.empty()) << "no market value: no money section";
+    EXPECT_EQ(reside.points[2], "The donor may continue to live in the property for life; full possession passes to "
+                                "the donee after that.");
+}
+
+TEST(SummaryGift, RelationInEveryLanguage) {
+    struct Case {
+        const char *relation, *lang, *want;
+    };
+    const Case cases[] = {
+        {"Son-in-law", "en", "Son-in-law"}, {"Son-in-law", "te", "అల్లుడు"}, {"Niece", "hi", "भतीजी / भांजी"},
+        {"Wife", "ur", "اہلیہ"},           {"", "te", "కుమారుడు"},          {"", "en", "Son"},
+        {"Cousin", "hi", "Cousin"},
+    };
+    for (const auto& c : cases) {
+        Summary s = of("gift", {{"relation", c.relation}, {"kind", "Gift Deed"}}, c.lang);
+        EXPECT_NE(s.points[0].find(std::string("(") + c.want + ")"), std::string::npos)
+            << c.relation << " / " << c.lang << ": " << s.points[0];
+    }
+}
+
+TEST(SummaryGift, HibaMemorandum) {
+    for (const char* lang : {"en", "te", "hi", "ur"}) {
+        SCOPED_TRACE(lang);
+        Summary s = of("gift", {{"kind", "Memorandum of Hiba (Oral Gift)"}, {"hiba_date", "2-3-2026"}}, lang);
+        ASSERT_EQ(s.dates.size(), 2u);
+        EXPECT_EQ(s.dates[1].label, "Hiba");
+        EXPECT_EQ(s.dates[1].value, "02-03-2026");
+        ASSERT_EQ(s.points.size(), 3u);
+        EXPECT_EQ(s.points[0], summary::tr(summary::GIFT, "p_hiba", lang, {{"hiba_date", "02-03-2026"}}));
+        EXPECT_EQ(s.points[1], summary::tr(summary::GIFT, "p_final", lang));
+        EXPECT_EQ(s.points[2], summary::tr(summary::GIFT, "p_mutation", lang));
+    }
+    Summary undated = of("gift", {{"kind", "Memorandum of Hiba (Oral Gift)"}, {"hiba_date", ""}});
+    EXPECT_EQ(undated.dates[1].value, BLANK_DATE);
+    EXPECT_NE(undated.points[0].find("made on __-__-____,"), std::string::npos);
+}
+
+// The builders compare form values with the choices of the types' forms.
+TEST(SummaryBuilders, ChoiceValuesTheBuildersCompareWithExist) {
+    auto offers = [](const std::string& key, const std::string& field, const std::string& value) {
+        const auto& choices = field_of(test::type_of(key), field).choices;
+        return std::find(choices.begin(), choices.end(), value) != choices.end();
+    };
+    EXPECT_TRUE(offers("gift", "kind", "Memorandum of Hiba (Oral Gift)"));
+    EXPECT_TRUE(offers("gift", "possession", "Donor to reside during lifetime"));
+    EXPECT_TRUE(offers("sale", "possession", "Delivered on this day"));
+    for (const auto& [value, phrase] : summary::WHO_PAYS) EXPECT_TRUE(offers("sale", "expenses_by", value)) << value;
+    for (const auto& [value, phrase] : summary::PURPOSE) EXPECT_TRUE(offers("rental", "prem_type", value)) << value;
+    for (const auto& value : field_of(test::type_of("gift"), "relation").choices)
+        EXPECT_TRUE(summary::RELATIONS.contains(value)) << value;
+}
+
+TEST(SummaryBuilders, EveryTypeInEveryLanguage) {
+    for (const AgreementType* t : registry().all()) {
+        SCOPED_TRACE(t->key);
+        EXPECT_TRUE(summary::TITLES.contains(t->title)) << "no translations of the title " << t->title;
+        const bool written = summary::BUILDERS.contains(t->key);
+        for (const auto& lang : summary::LANGS) {
+            SCOPED_TRACE(lang.code);
+            for (const Values& values : {test::sampled(*t), test::fresh(*t), Values{}}) {
+                Summary s = build_summary(*t, values, lang.code);
+                EXPECT_EQ(s.doc, summary::title(t->title, lang.code));
+                EXPECT_EQ(s.doc_en, t->title);
+                EXPECT_FALSE(s.points.empty());
+                // Every placeholder of every phrase was filled in.
+                auto filled = [](const std::string& text) { return text.find('{') == std::string::npos; };
+                for (const auto& p : s.points) EXPECT_TRUE(filled(p)) << p;
+                for (const auto& d : s.dates) EXPECT_TRUE(filled(d.value)) << d.value;
+                if (written) {
+                    EXPECT_EQ(s.parties.size(), 2u);
+                } else {
+                    EXPECT_EQ(s.points, std::vector<std::string>{summary::tr(summary::T, "generic_point", lang.code,
+                                                                              {{"doc", s.doc}})});
+                    EXPECT_LE(s.money.size(), 6u);
+                    EXPECT_LE(s.dates.size(), 4u);
+                    // The generic builder skips unnamed parties instead of printing blanks.
+                    for (const auto& p : s.parties) EXPECT_NE(p.name, BLANK_NAME);
+                }
+            }
+        }
+    }
+}
+
+TEST(SummaryBuilders, GenericBuilderOnARealType) {
+    Summary s = of("sale_deed", {{"vd_name", ""}}, "en");
+    for (const auto& p : s.parties) EXPECT_NE(p.role, "Vendor") << "a vendor without a name is left out";
+    EXPECT_EQ(s.points.size(), 1u);
+    for (const auto& d : s.dates) EXPECT_NE(d.label, "Date of Execution");
+}
+
+}  // namespace
+}  // namespace vellumark
