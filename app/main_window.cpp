@@ -502,7 +502,6 @@ void App::build_field(QWidget* box, QGridLayout* grid, int r, const Field& field
     fr.input->setProperty("vm_key", q(key));
     fr.input->installEventFilter(this);
     grid->addWidget(cell, 2 * r, 1);
-    if (field.kind == Kind::Choice || field.kind == Kind::Multiline) cell->setContentsMargins(0, 1, 0, 0);
 
     fr.tick = new QLabel(box);
     fr.tick->setFont(ui_font(10, true));

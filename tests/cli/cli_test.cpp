@@ -173,9 +173,15 @@ TEST(CliProgram, SampleThenRenderTextThroughTheRealProgram) {
     EXPECT_NE(text.out.find("20. That this Agreement is subject to the jurisdiction of the Courts at Hyderabad only."),
               std::string::npos);
 
-    auto bare = run_program({});
-    EXPECT_EQ(bare.code, 0);
-    EXPECT_NE(bare.out.find("vellumark render DRAFT.json"), std::string::npos);
+    // Without a display the window cannot open: one clear line instead, naming the headless ways in.
+    auto bare = run_program({}, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+    EXPECT_EQ(bare.code, 1);
+    EXPECT_EQ(std::count(bare.err.begin(), bare.err.end(), '\n'), 1) << bare.err;
+    EXPECT_NE(bare.err.find("--selftest"), std::string::npos);
+    EXPECT_NE(bare.err.find("vellumark help"), std::string::npos);
+    auto help = run_program({"help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("vellumark render DRAFT.json"), std::string::npos);
 }
 
 }  // namespace
