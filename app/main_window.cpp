@@ -22,8 +22,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
+#include "app/generation.h"
 #include "app/page_setup_dialog.h"
 #include "app/preview_canvas.h"
 #include "app/prompter.h"
@@ -69,6 +72,14 @@ class ClickLabel : public QLabel {
         if (on_click) on_click();
         QLabel::mousePressEvent(e);
     }
+};
+
+// What the conversion worker shares with the window: written by the worker
+// only, read by the window only after `done` is seen.
+struct App::Job {
+    std::filesystem::path docx;
+    Conversion result;
+    std::atomic<bool> done{false};
 };
 
 // ============================================================== set-up
@@ -127,6 +138,14 @@ App::App(std::shared_ptr<Prompter> prompter, Folders folders, QWidget* parent)
     divider_timer_.setSingleShot(true);
     connect(&divider_timer_, &QTimer::timeout, this, [this] { place_divider(); });
     divider_timer_.start(150);
+
+    poll_timer_.setInterval(200);
+    connect(&poll_timer_, &QTimer::timeout, this, [this] {
+        if (!job_ || !job_->done) return;
+        poll_timer_.stop();
+        auto job = std::move(job_);
+        finish(job->docx, job->result.pdf, job->result.pdf_error, job->result.companion);
+    });
 }
 
 App::~App() { qApp->removeEventFilter(this); }
@@ -839,7 +858,69 @@ void App::page_setup_dialog() {
 }
 
 void App::generate() {
-    // Wired to the Word writer in generation.cpp.
+    if (job_) return;  // a conversion is still running
+    const Values values = get_values();
+    const auto invalid = invalid_entries(*agreement_, values);
+    if (!invalid.empty()) {
+        prompter_->error(this, QStringLiteral("Please correct"), q(invalid_message(invalid)));
+        return;
+    }
+    const auto missing = missing_fields(*agreement_, values);
+    if (!missing.empty() &&
+        !prompter_->ask_yes_no(this, QStringLiteral("Some details are empty"), q(missing_question(missing))))
+        return;
+
+    std::filesystem::path docx;
+    try {
+        docx = write_agreement(*agreement_, values, settings_.page, utf8_path(settings_.output_dir));
+    } catch (const std::system_error& e) {
+        prompter_->error(this, QStringLiteral("Save failed"), QStringLiteral("Could not save the Word file:\n") + q(e.what()));
+        return;
+    } catch (const std::exception& e) {
+        // A fault of the agreement type: nothing was written.
+        prompter_->error(this, QStringLiteral("Save failed"),
+                         QStringLiteral("Could not build the document:\n") + q(e.what()));
+        return;
+    }
+
+    std::optional<std::filesystem::path> companion;  // the Customer Summary, when one is made
+    const bool want_pdf = pdf_box_->isChecked();
+    if (!want_pdf && !companion) {
+        finish(docx, std::nullopt, std::nullopt, std::nullopt);
+        return;
+    }
+
+    generate_button_->setEnabled(false);
+    generate_button_->setText(QStringLiteral("Creating PDF\u2026"));
+    set_status(QStringLiteral("Word document saved. Creating PDF via MS Word, please wait\u2026"));
+    auto job = std::make_shared<Job>();
+    job->docx = docx;
+    job_ = job;
+    // The worker owns nothing of the window; it does not keep the program alive.
+    std::thread([job, want_pdf, companion, options = pdf_options_] {
+        job->result = convert_outputs(job->docx, want_pdf, companion, options);
+        job->done = true;
+    }).detach();
+    poll_timer_.start();
+}
+
+void App::finish(const std::filesystem::path& docx, const std::optional<std::filesystem::path>& pdf,
+                 const std::optional<std::string>& pdf_error,
+                 const std::optional<std::filesystem::path>& companion) {
+    generate_button_->setEnabled(true);
+    generate_button_->setText(QStringLiteral("Generate Word Document"));
+    QString status = QStringLiteral("Saved: ") + q(path_utf8(docx.filename()));
+    if (pdf) status += QStringLiteral("  +  ") + q(path_utf8(pdf->filename()));
+    if (companion) status += QStringLiteral("  +  ") + q(path_utf8(companion->filename()));
+    status += QStringLiteral("   in ") + q(path_utf8(docx.parent_path()));
+    set_status(status);
+    if (pdf_error)
+        prompter_->warning(this, QStringLiteral("PDF not created"),
+                           QStringLiteral("The Word document was saved, but the PDF failed.\n\n") + q(*pdf_error));
+    if (open_box_->isChecked()) {
+        prompter_->open_path(q(path_utf8(pdf ? *pdf : docx)));
+        if (companion) prompter_->open_path(q(path_utf8(*companion)));
+    }
 }
 
 void App::closeEvent(QCloseEvent* event) {

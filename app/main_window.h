@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "agreements/base.h"
+#include "core/pdf.h"
 #include "core/setup.h"
 
 class QCheckBox;
@@ -86,6 +87,9 @@ class App : public QMainWindow {
     std::vector<QString> heading_texts() const;
     int progress_value() const;
     int rebuilds() const { return rebuilds_; }
+    bool converting() const { return static_cast<bool>(job_); }
+    // How PDFs are made (tests point this at a converter of their own).
+    void set_pdf_options(PdfOptions options) { pdf_options_ = std::move(options); }
     bool refresh_pending() const { return refresh_timer_.isActive(); }
     PreviewCanvas* preview() const { return preview_; }
     QComboBox* type_box() const { return type_box_; }
@@ -136,6 +140,9 @@ class App : public QMainWindow {
     void ensure_visible(QWidget* w);
     bool route_wheel(QObject* watched, QWheelEvent* event);
     const FieldRow* row(const std::string& key) const;
+    struct Job;
+    void finish(const std::filesystem::path& docx, const std::optional<std::filesystem::path>& pdf,
+                const std::optional<std::string>& pdf_error, const std::optional<std::filesystem::path>& companion);
 
     std::shared_ptr<Prompter> prompter_;
     Folders folders_;
@@ -154,6 +161,10 @@ class App : public QMainWindow {
     QTimer refresh_timer_;
     QTimer divider_timer_;
     int divider_tries_ = 0;
+    // generation: the conversion worker's shared result, polled every 200 ms
+    std::shared_ptr<Job> job_;
+    QTimer poll_timer_;
+    PdfOptions pdf_options_;
 
     // widgets
     QComboBox* type_box_ = nullptr;

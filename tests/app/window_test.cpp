@@ -18,6 +18,7 @@
 #include "app/prompter.h"
 #include "core/fileutil.h"
 #include "core/serialize.h"
+#include "core/textutil.h"
 #include "support/test_support.h"
 
 namespace vellumark::ui {
@@ -327,6 +328,88 @@ TEST_F(WindowTest, ChoosingAnotherTypeDropsTheValues) {
     app_->load_agreement(&eight_);
     EXPECT_EQ(app_->agreement()->key, "eight");
     EXPECT_EQ(app_->get_values().count("tn_name"), 0u);
+}
+
+// Waits until a generation's conversion has finished (at most `ms`).
+bool wait_for_conversion(App& app, int ms = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (app.converting() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !app.converting();
+}
+
+TEST_F(WindowTest, GenerationRefusesInvalidValuesAndWritesNothing) {
+    app_->fill_sample();
+    app_->type_value("tn_mobile", "12345");  // an optional field, still refused
+    app_->type_value("rent", "sixteen");
+    app_->settings().output_dir = (tmp_ / "out").string();
+    app_->generate();
+    ASSERT_EQ(prompter_->errors.size(), 1u);
+    EXPECT_EQ(prompter_->errors[0], QString::fromUtf8("Please correct|These fields have invalid values:\n\n"
+                                                      "\u2022 Mobile No.\n\u2022 Monthly Rent (Rs.)"));
+    EXPECT_FALSE(std::filesystem::exists(tmp_ / "out"));
+}
+
+TEST_F(WindowTest, MissingValuesAskFirstThenPrintBlanksUnderDatedNames) {
+    app_->settings().output_dir = (tmp_ / "out").string();
+    app_->type_value("ll_name", "K. SRINIVAS");
+    app_->generate();  // the fake says no
+    ASSERT_EQ(prompter_->asked.size(), 1u);
+    QString q = prompter_->asked[0];
+    EXPECT_TRUE(q.startsWith(QString::fromUtf8("Some details are empty|13 required field(s) are empty:\n\n\u2022 Father's / Husband's Name\n")))
+        << q.toStdString();
+    EXPECT_TRUE(q.contains(QString::fromUtf8("\u2026and 1 more\n")));
+    EXPECT_TRUE(q.endsWith("They will be printed as blank lines (______) to fill by hand.\n\nGenerate anyway?"));
+    EXPECT_EQ(q.count(QString::fromUtf8("\u2022")), 12);
+    EXPECT_FALSE(std::filesystem::exists(tmp_ / "out"));
+
+    const std::string date = dmy(today());
+    for (int i = 0; i < 3; ++i) {
+        prompter_->answers = {true};
+        app_->generate();
+        EXPECT_FALSE(app_->converting()) << "no PDF and no summary: finished at once";
+    }
+    EXPECT_TRUE(std::filesystem::exists(tmp_ / "out" / ("RENTAL_AGREEMENT_" + date + ".docx")));
+    EXPECT_TRUE(std::filesystem::exists(tmp_ / "out" / ("RENTAL_AGREEMENT_" + date + "(2).docx")));
+    EXPECT_TRUE(std::filesystem::exists(tmp_ / "out" / ("RENTAL_AGREEMENT_" + date + "(3).docx")));
+    EXPECT_EQ(app_->status_text(), QString::fromStdString("Saved: RENTAL_AGREEMENT_" + date + "(3).docx   in " +
+                                                          (tmp_ / "out").string()));
+    ASSERT_EQ(prompter_->opened.size(), 3u) << "open after saving is on by default";
+    EXPECT_TRUE(prompter_->opened.back().endsWith("(3).docx"));
+}
+
+TEST_F(WindowTest, AFailedPdfWarnsAndKeepsTheWordFile) {
+    app_->fill_sample();
+    app_->settings().output_dir = (tmp_ / "out").string();
+    PdfOptions none;
+    none.word = false;
+    none.libreoffice = std::vector<std::filesystem::path>{tmp_ / "no-such-soffice"};
+    app_->set_pdf_options(none);
+    auto* pdf = app_->findChild<QCheckBox*>();
+    for (auto* box : app_->findChildren<QCheckBox*>())
+        if (box->text() == "Also export PDF") pdf = box;
+    pdf->setChecked(true);
+    auto* open = app_->findChildren<QCheckBox*>().back();
+    for (auto* box : app_->findChildren<QCheckBox*>())
+        if (box->text() == "Open after saving") open = box;
+    open->setChecked(false);
+
+    app_->generate();
+    EXPECT_TRUE(app_->converting());
+    EXPECT_EQ(app_->generate_button_text(), QString::fromUtf8("Creating PDF\u2026"));
+    EXPECT_EQ(app_->status_text(), QString::fromUtf8("Word document saved. Creating PDF via MS Word, please wait\u2026"));
+    app_->generate();  // refused while converting
+    ASSERT_TRUE(wait_for_conversion(*app_));
+    EXPECT_EQ(app_->generate_button_text(), "Generate Word Document");
+    ASSERT_EQ(prompter_->warnings.size(), 1u);
+    EXPECT_TRUE(prompter_->warnings[0].startsWith(
+        "PDF not created|The Word document was saved, but the PDF failed.\n\nPDF conversion failed. Install MS Word or LibreOffice."))
+        << prompter_->warnings[0].toStdString();
+    int docs = 0;
+    for (auto& e : std::filesystem::directory_iterator(tmp_ / "out")) docs += e.path().extension() == ".docx";
+    EXPECT_EQ(docs, 1) << "one agreement, written once";
+    EXPECT_TRUE(app_->status_text().startsWith("Saved: RENTAL_AGREEMENT_POTHULA_HARISH_KUMAR_"));
+    EXPECT_TRUE(prompter_->opened.empty());
 }
 
 TEST(PageSetupDialogTest, ApplyResetAndCancel) {
