@@ -26,6 +26,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/flow_layout.h"
 #include "app/generation.h"
 #include "app/page_setup_dialog.h"
 #include "app/preview_canvas.h"
@@ -216,9 +217,7 @@ void App::build_progress(QVBoxLayout* root) {
     connect(next, &QToolButton::clicked, this, [this] { goto_next_empty(); });
     row1->addWidget(next);
     v->addLayout(row1);
-    chips_ = new QHBoxLayout;
-    chips_->setSpacing(6);
-    chips_->addStretch(1);
+    chips_ = new FlowLayout(nullptr, 6, 4);
     v->addLayout(chips_);
     root->addWidget(strip);
 }
@@ -389,8 +388,7 @@ void App::load_agreement(const AgreementType* type, std::optional<Values> values
     heads_.clear();
     vars_.clear();
     active_.reset();
-    while (chips_->count() > 1) {
-        QLayoutItem* item = chips_->takeAt(0);
+    while (QLayoutItem* item = chips_->takeAt(0)) {
         delete item->widget();
         delete item;
     }
@@ -402,6 +400,8 @@ void App::load_agreement(const AgreementType* type, std::optional<Values> values
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(10, 0, 10, 0);
     v->setSpacing(0);
+    // The form never squeezes its rows: it grows and the scroll bar takes the rest.
+    v->setSizeConstraint(QLayout::SetMinAndMaxSize);
     for (size_t g = 0; g < groups_.size(); ++g) {
         const Group& group = groups_[g];
         v->addSpacing(g == 0 ? 8 : 12);
@@ -432,7 +432,7 @@ void App::load_agreement(const AgreementType* type, std::optional<Values> values
         chip->setFont(ui_font(9));
         chip->setCursor(Qt::PointingHandCursor);
         chip->on_click = [this, g] { goto_group(static_cast<int>(g)); };
-        chips_->insertWidget(chips_->count() - 1, chip);
+        chips_->addWidget(chip);
         heads_.push_back({heading, chip, &groups_[g]});
     }
     v->addSpacing(40);
@@ -531,9 +531,11 @@ void App::build_field(QWidget* box, QGridLayout* grid, int r, const Field& field
     fr.hint = new QLabel(q(field.hint), box);
     fr.hint->setFont(ui_font(8));
     fr.hint->setWordWrap(true);
+    fr.hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fr.hint->installEventFilter(this);  // keeps its height fitted to its wrapped lines
     fr.hint->setStyleSheet(QStringLiteral("color: %1; background: white; padding-bottom: 2px;").arg(MUTED));
     fr.hint->setVisible(!field.hint.empty());
-    grid->addWidget(fr.hint, 2 * r + 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(fr.hint, 2 * r + 1, 1);
 
     row_index_[key] = rows_.size();
     rows_.push_back(fr);
@@ -931,6 +933,14 @@ void App::closeEvent(QCloseEvent* event) {
 // ============================================================== events
 
 bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        // A wrapped label tells the grid its height for the width it had; once
+        // it has its real width, it asks for the height its lines need.
+        if (auto* label = qobject_cast<QLabel*>(watched); label && label->wordWrap()) {
+            int h = label->heightForWidth(label->width());
+            if (h > 0 && label->minimumHeight() != h) label->setMinimumHeight(h);
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* w = qobject_cast<QWidget*>(watched)) {
             QVariant key = w->property("vm_key");

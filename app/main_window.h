@@ -171,7 +171,7 @@ class App : public QMainWindow {
     QProgressBar* bar_ = nullptr;
     QLabel* pct_ = nullptr;
     QLabel* count_ = nullptr;
-    QHBoxLayout* chips_ = nullptr;
+    class FlowLayout* chips_ = nullptr;
     QSplitter* body_ = nullptr;
     QScrollArea* form_scroll_ = nullptr;
     QWidget* form_inner_ = nullptr;

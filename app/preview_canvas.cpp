@@ -251,7 +251,7 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
     const Run& run = *op.run;
     if (!run.field) {
         if (!op.text.empty()) draw_glyphs(p, op.font, op.text, x, y);
-        if (op.underline_gap > 0) underline_gap(p, op, x, y);
+        if (underlined(op)) underline_gap(p, op, x, y);
         return;
     }
     static const QColor filled_bg(FILLED_BG), active_bg(ACTIVE_BG), empty_bg(EMPTY_BG),
@@ -293,11 +293,15 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
         if (highlight_ || active) background(active ? active_bg : filled_bg, active ? &filled_border : nullptr);
         draw_glyphs(p, op.font, op.text, x, y);
     }
-    if (op.underline_gap > 0) underline_gap(p, op, x, y);
+    if (underlined(op)) underline_gap(p, op, x, y);
     p.setPen(Qt::black);
 }
 
-// The underline under the space that follows an underlined word, in the
+bool PreviewCanvas::underlined(const preview::Op& op) const {
+    return op.underline_gap > 0 || (op.font >= 0 && !op.text.empty() && layout_.font_key(op.font).underline);
+}
+
+// The underline under an underlined word and the space that follows it, in the
 // colour of the text before it, placed as Qt places a glyph run's own
 // underline (so the two join without a step).
 void PreviewCanvas::underline_gap(QPainter& p, const preview::Op& op, double x, double y) {
@@ -315,7 +319,9 @@ void PreviewCanvas::underline_gap(QPainter& p, const preview::Op& op, double x, 
     p.save();
     p.setPen(pen);
     double y_line = baseline + offset;
-    p.drawLine(QLineF(std::floor(x + op.width), y_line, std::floor(x + op.width + op.underline_gap), y_line));
+    // Glyph runs drawn on their own come without their underline: the word's
+    // underline is drawn here together with the space's, as one line.
+    p.drawLine(QLineF(x, y_line, std::floor(x + op.width + op.underline_gap), y_line));
     p.restore();
 }
 

@@ -93,6 +93,7 @@ class PreviewCanvas : public QAbstractScrollArea {
 
    private:
     void draw_op(QPainter& p, const preview::Op& op, QPointF origin);
+    bool underlined(const preview::Op& op) const;
     void draw_footer(QPainter& p, int index, QPointF origin);
     void draw_text(QPainter& p, int font, const QString& text, double x, double y);
     // The shaped glyphs of a text (none for an empty one), shaped once per font.
