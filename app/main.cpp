@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -83,5 +85,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vellumark::ui::App window;
     window.showMaximized();
-    return app.exec();
+    int rc = app.exec();
+    if (window.converting()) {
+        // Closing the window ends the program even while a PDF is being made:
+        // leave at once rather than tear down what the worker still uses.
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
+    return rc;
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/prompter.h"
 #include "app/theme.h"
@@ -17,8 +18,28 @@ namespace vellumark::ui {
 
 namespace {
 
+// A spin box whose text is the operator's until Apply reads it: arrows step
+// within the range, typing is free, and text that is not a number stays
+// visible so that Apply can say so instead of quietly dropping it.
+class NumberSpin : public QDoubleSpinBox {
+   public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+   protected:
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    void fixup(QString&) const override {}
+    double valueFromText(const QString& text) const override {
+        auto v = parse_number(text.trimmed().toStdString());
+        return v ? *v : value();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        if (parse_number(cleanText().trimmed().toStdString())) QDoubleSpinBox::focusOutEvent(e);
+        else QWidget::focusOutEvent(e);  // keep the letters for Apply to report
+    }
+};
+
 QDoubleSpinBox* spin(double lo, double hi, double step, int decimals) {
-    auto* b = new QDoubleSpinBox;
+    auto* b = new NumberSpin;
     b->setRange(lo, hi);
     b->setSingleStep(step);
     b->setDecimals(decimals);
@@ -31,6 +52,13 @@ QString number_text(double v) { return QString::fromStdString(format_number(v));
 
 // A control's text read as a decimal number.
 std::optional<double> number_of(const QString& text) { return parse_number(text.trimmed().toStdString()); }
+
+// A spin box's number: its text read as a number, limited to its range.
+std::optional<double> number_of(const QDoubleSpinBox* box) {
+    auto v = number_of(box->cleanText());
+    if (!v) return std::nullopt;
+    return std::clamp(*v, box->minimum(), box->maximum());
+}
 
 }  // namespace
 
@@ -107,6 +135,7 @@ PageSetupDialog::PageSetupDialog(AppSettings& settings, Prompter& prompter, QWid
     auto* reset = new QPushButton(QStringLiteral("Reset to defaults"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"));
     auto* ok = new QPushButton(QStringLiteral("Apply"));
+    ok->setFocusPolicy(Qt::NoFocus);  // a click leaves the typed text where it is
     ok->setDefault(true);
     buttons->addWidget(reset);
     buttons->addWidget(cancel);
@@ -159,11 +188,11 @@ void PageSetupDialog::reset_to_defaults() { fill(PageSetup{}); }
 
 bool PageSetupDialog::apply() {
     // Every number is read before anything is stored: one bad value refuses the whole Apply.
-    auto font_size = number_of(font_size_->cleanText());
+    auto font_size = number_of(font_size_);
     auto spacing = number_of(spacing_->currentText());
-    auto stamp = number_of(stamp_->cleanText());
+    auto stamp = number_of(stamp_);
     std::optional<double> m[4];
-    for (int i = 0; i < 4; ++i) m[i] = number_of(margins_[i]->cleanText());
+    for (int i = 0; i < 4; ++i) m[i] = number_of(margins_[i]);
     if (!font_size || !spacing || !stamp || !m[0] || !m[1] || !m[2] || !m[3]) {
         prompter_.error(this, QStringLiteral("Page Setup"), QStringLiteral("Please enter valid numbers."));
         return false;

@@ -323,7 +323,17 @@ TEST_F(WindowTest, OutputFolderLabelShortensLongPaths) {
 
 TEST_F(WindowTest, ChoosingAnotherTypeDropsTheValues) {
     app_->type_value("tn_name", "SOMEONE");
-    app_->load_agreement(app_->agreement());
+    QComboBox* box = app_->type_box();
+    emit box->activated(box->currentIndex());  // the type already shown: nothing happens
+    EXPECT_EQ(app_->get_values()["tn_name"], "SOMEONE");
+    if (box->count() > 1) {
+        box->setCurrentIndex(1);
+        emit box->activated(1);
+        EXPECT_EQ(app_->agreement()->title, box->itemText(1).toStdString());
+        EXPECT_EQ(app_->get_values(), app_->agreement()->defaults());
+        box->setCurrentIndex(0);
+        emit box->activated(0);
+    }
     EXPECT_EQ(app_->get_values()["tn_name"], "");
     app_->load_agreement(&eight_);
     EXPECT_EQ(app_->agreement()->key, "eight");
@@ -352,13 +362,13 @@ TEST_F(WindowTest, GenerationRefusesInvalidValuesAndWritesNothing) {
 
 TEST_F(WindowTest, MissingValuesAskFirstThenPrintBlanksUnderDatedNames) {
     app_->settings().output_dir = (tmp_ / "out").string();
-    app_->type_value("ll_name", "K. SRINIVAS");
+    app_->type_value("exec_date", "");
     app_->generate();  // the fake says no
     ASSERT_EQ(prompter_->asked.size(), 1u);
     QString q = prompter_->asked[0];
-    EXPECT_TRUE(q.startsWith(QString::fromUtf8("Some details are empty|13 required field(s) are empty:\n\n\u2022 Father's / Husband's Name\n")))
+    EXPECT_TRUE(q.startsWith(QString::fromUtf8("Some details are empty|15 required field(s) are empty:\n\n\u2022 Date of Agreement\n")))
         << q.toStdString();
-    EXPECT_TRUE(q.contains(QString::fromUtf8("\u2026and 1 more\n")));
+    EXPECT_TRUE(q.contains(QString::fromUtf8("\u2026and 3 more\n")));
     EXPECT_TRUE(q.endsWith("They will be printed as blank lines (______) to fill by hand.\n\nGenerate anyway?"));
     EXPECT_EQ(q.count(QString::fromUtf8("\u2022")), 12);
     EXPECT_FALSE(std::filesystem::exists(tmp_ / "out"));
@@ -376,6 +386,21 @@ TEST_F(WindowTest, MissingValuesAskFirstThenPrintBlanksUnderDatedNames) {
                                                           (tmp_ / "out").string()));
     ASSERT_EQ(prompter_->opened.size(), 3u) << "open after saving is on by default";
     EXPECT_TRUE(prompter_->opened.back().endsWith("(3).docx"));
+}
+
+TEST_F(WindowTest, AnUnwritableOutputFolderSaysSaveFailedAndTheWindowGoesOn) {
+    app_->fill_sample();
+    std::ofstream(tmp_ / "blocker") << "a file where the folder should be";
+    app_->settings().output_dir = (tmp_ / "blocker" / "out").string();
+    app_->generate();
+    ASSERT_EQ(prompter_->errors.size(), 1u);
+    EXPECT_TRUE(prompter_->errors[0].startsWith("Save failed|Could not save the Word file:\n")) << prompter_->errors[0].toStdString();
+    EXPECT_FALSE(app_->converting());
+    EXPECT_EQ(app_->generate_button_text(), "Generate Word Document");
+    app_->settings().output_dir = (tmp_ / "out").string();
+    app_->generate();
+    EXPECT_EQ(prompter_->errors.size(), 1u);
+    EXPECT_TRUE(app_->status_text().startsWith("Saved: "));
 }
 
 TEST_F(WindowTest, AFailedPdfWarnsAndKeepsTheWordFile) {
@@ -447,6 +472,31 @@ TEST(PageSetupDialogTest, ApplyResetAndCancel) {
         EXPECT_EQ(d.shop_name_edit()->text(), "Sri Sai Typing") << "shop entries keep their text";
     }
     EXPECT_TRUE(p.errors.empty());
+    {
+        // Letters as the font size: the error, and nothing changes (the shop details neither).
+        PageSetupDialog d(s, p);
+        d.show();
+        d.font_size_box()->setFocus();
+        d.font_size_box()->selectAll();
+        QTest::keyClicks(d.font_size_box(), "abc");
+        d.stamp_box()->setValue(3);
+        d.shop_name_edit()->setText("Other");
+        EXPECT_FALSE(d.apply());
+    }
+    ASSERT_EQ(p.errors.size(), 1u);
+    EXPECT_EQ(p.errors[0], "Page Setup|Please enter valid numbers.");
+    EXPECT_EQ(s.page.top_space_cm, 0);
+    EXPECT_EQ(s.shop_name, "Sri Sai Typing");
+    {
+        // A number outside the range is limited to it.
+        PageSetupDialog d(s, p);
+        d.show();
+        d.font_size_box()->setFocus();
+        d.font_size_box()->selectAll();
+        QTest::keyClicks(d.font_size_box(), "40");
+        ASSERT_TRUE(d.apply());
+    }
+    EXPECT_EQ(s.page.font_size, 16);
 }
 
 }  // namespace
