@@ -509,6 +509,12 @@ void Document::normal_style(const NormalStyle& s) {
         set(rpr.child("w:sz"), "w:val", half_points(*s.size));
         set(rpr.child("w:szCs"), "w:val", half_points(*s.size));
     }
+    if (s.complex_lang) {
+        // w:lang is the last of the properties the style holds.
+        pugi::xml_node lang = rpr.child("w:lang");
+        if (!lang) lang = rpr.append_child("w:lang");
+        set(lang, "w:bidi", xml_text(*s.complex_lang));
+    }
 }
 
 void Document::properties(const CoreProps& props) {
