@@ -58,8 +58,12 @@ ShopDetails shop_details(const AppSettings& settings) {
 
 fs::path make_summary(const AgreementType& type, const Values& values, const fs::path& agreement_docx,
                       const std::string& lang, const AppSettings& settings) {
-    const Summary summary = build_summary(type, values, lang);
-    return export_summary_docx(summary, summary_path(agreement_docx, lang), lang, shop_details(settings));
+    // A code that is not a summary language (an old or edited settings file) gives English.
+    std::string code = "en";
+    for (const auto& l : summary::LANGS)
+        if (l.code == lang) code = lang;
+    const Summary summary = build_summary(type, values, code);
+    return export_summary_docx(summary, summary_path(agreement_docx, code), code, shop_details(settings));
 }
 
 Conversion convert_outputs(const fs::path& docx, bool want_pdf, const std::optional<fs::path>& companion,
