@@ -435,3 +435,36 @@ TEST(SummaryDocFile, WritesThePathAndReportsSystemErrors) {
 
 }  // namespace
 }  // namespace vellumark
+
+namespace vellumark {
+namespace {
+
+using namespace ooxml;
+
+// What the summary needs of the WordprocessingML layer beyond the agreement writer.
+TEST(SummaryDocOoxml, RepeatedPictureSharesItsPartAndNormalStyleCarriesTheLanguage) {
+    const std::string png = read_file(ICONS / "check.png");
+    Document doc;
+    doc.normal_style({.complex_lang = "ur-IN"});
+    Paragraph p = doc.body().add_paragraph();
+    p.picture(png, 12).picture(png, 12);
+    doc.footer().first_paragraph().picture(png, 12);
+    Page page(doc.bytes());
+
+    std::vector<std::string> embeds;
+    for (pugi::xpath_node b : page.body.select_nodes(".//a:blip")) embeds.push_back(b.node().attribute("r:embed").value());
+    ASSERT_EQ(embeds.size(), 2u);
+    EXPECT_EQ(embeds[0], embeds[1]);
+    int media = 0;
+    for (const auto& [name, bytes] : page.parts) media += name.rfind("word/media/", 0) == 0;
+    EXPECT_EQ(media, 2) << "the footer has relationships of its own";
+    EXPECT_NE(page.parts.at("word/_rels/footer1.xml.rels").find("image"), std::string::npos);
+
+    pugi::xml_node normal = page.styles.document_element().find_child_by_attribute("w:style", "w:styleId", "Normal");
+    pugi::xml_node rpr = normal.child("w:rPr");
+    EXPECT_STREQ(rpr.last_child().name(), "w:lang") << "the last property in schema order";
+    EXPECT_STREQ(rpr.child("w:lang").attribute("w:bidi").value(), "ur-IN");
+}
+
+}  // namespace
+}  // namespace vellumark
