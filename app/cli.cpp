@@ -12,6 +12,7 @@
 #include "core/pdf.h"
 #include "core/serialize.h"
 #include "core/setup.h"
+#include "core/summary_text.h"
 #include "core/textutil.h"
 
 namespace vellumark::cli {
@@ -23,6 +24,7 @@ struct Options {
     std::optional<std::string> format;
     std::optional<std::string> settings;
     std::optional<std::string> out;
+    std::optional<std::string> summary;  // the Customer Summary's language code
     bool pdf = false;
     std::string bad;  // the first option that could not be read
 };
@@ -41,6 +43,8 @@ Options parse_options(const std::vector<std::string>& args, size_t from) {
         else if (a.rfind("--settings=", 0) == 0) o.settings = a.substr(11);
         else if (a == "--out") value(o.out);
         else if (a.rfind("--out=", 0) == 0) o.out = a.substr(6);
+        else if (a == "--summary") value(o.summary);
+        else if (a.rfind("--summary=", 0) == 0) o.summary = a.substr(10);
         else if (a == "--pdf") o.pdf = true;
         else if (a.size() > 1 && a[0] == '-' && o.bad.empty()) o.bad = "unknown option " + a;
         else o.positional.push_back(a);
@@ -131,8 +135,15 @@ int cmd_render(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+bool summary_language(const std::string& code) {
+    for (const auto& l : summary::LANGS)
+        if (l.code == code) return true;
+    return false;
+}
+
 int cmd_generate(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.positional.size() != 1) return usage_error(err, "generate needs one draft file");
+    if (o.summary && !summary_language(*o.summary)) return usage_error(err, "--summary is en, te, hi or ur");
     auto loaded = load_draft(o.positional[0], err);
     if (!loaded) return 1;
     const AgreementType& t = *loaded->type;
@@ -166,15 +177,29 @@ int cmd_generate(const Options& o, std::ostream& out, std::ostream& err) {
     }
     out << path_utf8(docx) << std::endl;
 
-    if (o.pdf) {
+    // The Customer Summary, beside the agreement. A summary that cannot be
+    // made is a warning: the agreement stands.
+    std::optional<std::filesystem::path> summary;
+    bool summary_failed = false;
+    if (o.summary) {
         try {
-            out << path_utf8(export_pdf(docx)) << std::endl;
+            summary = make_summary(t, values, docx, *o.summary, settings);
         } catch (const std::exception& e) {
-            err << e.what() << "\n";
-            return 3;
+            err << summary_failure_text(e.what()) << "\n";
+            summary_failed = true;
         }
     }
-    return 0;
+
+    // The agreement's PDF when asked for; the summary always goes to PDF, and
+    // stays a .docx without a word when it cannot.
+    const Conversion c = o.pdf || summary ? convert_outputs(docx, o.pdf, summary) : Conversion{};
+    if (c.pdf) out << path_utf8(*c.pdf) << std::endl;
+    if (c.companion) out << path_utf8(*c.companion) << std::endl;
+    if (c.pdf_error) {
+        err << *c.pdf_error << "\n";
+        return 3;
+    }
+    return summary_failed ? 4 : 0;
 }
 
 int cmd_selftest(const std::vector<std::string>& args, std::ostream& err) {
@@ -203,8 +228,12 @@ std::string usage() {
            "  vellumark sample KEY                print a filled-in draft of one type\n"
            "  vellumark render DRAFT.json [--format json|text] [--settings FILE]\n"
            "                                      print the document a draft makes\n"
-           "  vellumark generate DRAFT.json [--out DIR] [--pdf] [--settings FILE]\n"
-           "                                      write the Word document (and its PDF)\n"
+           "  vellumark generate DRAFT.json [--out DIR] [--pdf] [--summary en|te|hi|ur] [--settings FILE]\n"
+           "                                      write the Word document (and its PDF), and the\n"
+           "                                      Customer Summary in that language beside it (as PDF,\n"
+           "                                      or .docx when it cannot be converted); prints the\n"
+           "                                      paths written. Exit 3: the agreement's PDF failed;\n"
+           "                                      4: the summary could not be made\n"
            "  vellumark help                      show this text\n";
 }
 

@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "agreements/summary_builders.h"
 #include "core/exporter.h"
+#include "core/summary_text.h"
 #include "core/output.h"
 #include "core/textutil.h"
 
@@ -38,6 +40,30 @@ fs::path write_agreement(const AgreementType& type, const Values& values, const 
         throw;
     }
     return docx;
+}
+
+std::string summary_failure_text(const std::string& error) { return std::string(SUMMARY_FAILED) + "\n" + error; }
+
+fs::path summary_path(const fs::path& agreement_docx, const std::string& lang) {
+    std::string code;
+    for (char c : lang) code += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    fs::path name = agreement_docx.filename();
+    if (name.extension() == ".docx") name.replace_extension();
+    return agreement_docx.parent_path() / (name.native() + fs::path("_SUMMARY_" + code + ".docx").native());
+}
+
+ShopDetails shop_details(const AppSettings& settings) {
+    return {{"name", settings.shop_name}, {"phone", settings.shop_phone}, {"address", settings.shop_address}};
+}
+
+fs::path make_summary(const AgreementType& type, const Values& values, const fs::path& agreement_docx,
+                      const std::string& lang, const AppSettings& settings) {
+    // A code that is not a summary language (an old or edited settings file) gives English.
+    std::string code = "en";
+    for (const auto& l : summary::LANGS)
+        if (l.code == lang) code = lang;
+    const Summary summary = build_summary(type, values, code);
+    return export_summary_docx(summary, summary_path(agreement_docx, code), code, shop_details(settings));
 }
 
 Conversion convert_outputs(const fs::path& docx, bool want_pdf, const std::optional<fs::path>& companion,

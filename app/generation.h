@@ -10,6 +10,7 @@
 #include "agreements/base.h"
 #include "core/pdf.h"
 #include "core/setup.h"
+#include "core/summary_doc.h"
 
 namespace vellumark {
 
@@ -25,6 +26,35 @@ std::string invalid_message(const std::vector<std::string>& invalid);
 // the file system; anything else is a fault of the agreement type).
 std::filesystem::path write_agreement(const AgreementType& type, const Values& values, const PageSetup& page,
                                       const std::filesystem::path& dir);
+
+// ---------------------------------------------------------------- Customer Summary
+
+// The warning shown when the summary cannot be made: its title, and the first
+// line of its text (the failure's own text follows on the next line).
+inline constexpr const char* SUMMARY_FAILED_TITLE = "Customer Summary";
+inline constexpr const char* SUMMARY_FAILED = "The agreement was saved, but the summary could not be made:";
+// SUMMARY_FAILED, a line break and `error`.
+std::string summary_failure_text(const std::string& error);
+
+// The summary's file beside the agreement: the agreement's name without
+// ".docx", "_SUMMARY_", the language code in capitals, ".docx"
+// (RENTAL_AGREEMENT_05-08-2026(2).docx, "te" -> RENTAL_AGREEMENT_05-08-2026(2)_SUMMARY_TE.docx).
+std::filesystem::path summary_path(const std::filesystem::path& agreement_docx, const std::string& lang);
+
+// The shop printed on the summary, from the settings' shop details.
+ShopDetails shop_details(const AppSettings& settings);
+
+// Builds the Customer Summary of `values` in `lang` ("en", "te", "hi", "ur";
+// another code gives English) and writes it beside `agreement_docx`; returns
+// its path. Throws on any failure: std::system_error when the file cannot be
+// written, anything else from building it. The caller shows
+// summary_failure_text(e.what()) under SUMMARY_FAILED_TITLE and goes on
+// without a summary.
+std::filesystem::path make_summary(const AgreementType& type, const Values& values,
+                                   const std::filesystem::path& agreement_docx, const std::string& lang,
+                                   const AppSettings& settings);
+
+// ---------------------------------------------------------------- PDF
 
 // What the conversion worker reports back.
 struct Conversion {

@@ -449,6 +449,8 @@ struct Document::Impl {
     pugi::xml_node footer_root;
     Rels package_rels, document_rels, footer_rels;
     std::vector<std::pair<std::string, std::string>> media;  // part name -> bytes
+    // The same picture shown again in the same part reuses its relationship.
+    std::map<std::pair<bool, std::string>, std::string> image_ids;  // (in the footer, bytes) -> id
 };
 
 Document::Document() : impl_(std::make_unique<Impl>()) {
@@ -509,6 +511,12 @@ void Document::normal_style(const NormalStyle& s) {
         set(rpr.child("w:sz"), "w:val", half_points(*s.size));
         set(rpr.child("w:szCs"), "w:val", half_points(*s.size));
     }
+    if (s.complex_lang) {
+        // w:lang is the last of the properties the style holds.
+        pugi::xml_node lang = rpr.child("w:lang");
+        if (!lang) lang = rpr.append_child("w:lang");
+        set(lang, "w:bidi", xml_text(*s.complex_lang));
+    }
 }
 
 void Document::properties(const CoreProps& props) {
@@ -543,10 +551,14 @@ Container Document::footer() {
 
 std::string Document::add_image(pugi::xml_node where, const std::string& png) {
     Impl& d = *impl_;
-    std::string name = "media/image" + std::to_string(d.media.size() + 1) + ".png";
-    d.media.emplace_back("word/" + name, png);
     bool in_footer = d.footer_root && where.root() == d.footer.root();
-    return (in_footer ? d.footer_rels : d.document_rels).add(std::string(REL) + "image", name);
+    std::string& id = d.image_ids[{in_footer, png}];
+    if (id.empty()) {
+        std::string name = "media/image" + std::to_string(d.media.size() + 1) + ".png";
+        d.media.emplace_back("word/" + name, png);
+        id = (in_footer ? d.footer_rels : d.document_rels).add(std::string(REL) + "image", name);
+    }
+    return id;
 }
 
 std::string Document::bytes() {

@@ -173,6 +173,10 @@ struct NormalStyle {
     std::optional<double> space_before;     // points
     std::optional<double> space_after;      // points
     std::optional<double> line_multiple;    // lineRule "auto"
+    // The language of complex-script text (w:lang w:bidi), such as "ur-IN".
+    // Word proofs the text in it; LibreOffice chooses by it the font that
+    // stands in for a script the run's font lacks.
+    std::optional<std::string> complex_lang;
 };
 
 struct CoreProps {
