@@ -35,6 +35,7 @@
 #include "core/fileutil.h"
 #include "core/platform.h"
 #include "core/serialize.h"
+#include "core/summary_text.h"
 #include "core/textutil.h"
 
 namespace vellumark::ui {
@@ -343,6 +344,20 @@ void App::build_action_bar(QVBoxLayout* root) {
     out_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     h->addWidget(out_label_);
     tool(QStringLiteral("Change\u2026"), [this] { choose_output(); });
+    summary_box_ = new QCheckBox(QStringLiteral("Customer Summary in"));
+    summary_box_->setFont(ui_font(10, true));
+    summary_box_->setStyleSheet(QStringLiteral("color: #0a6b3d;"));
+    summary_box_->setChecked(settings_.summary);
+    connect(summary_box_, &QCheckBox::clicked, this, [this] { save_prefs(); });
+    h->addSpacing(8);
+    h->addWidget(summary_box_);
+    h->addSpacing(2);
+    lang_box_ = new QComboBox;
+    for (const auto& lang : summary::LANGS) lang_box_->addItem(q(lang.name));
+    lang_box_->setMinimumContentsLength(15);
+    lang_box_->setCurrentText(q(summary::name_of(settings_.summary_lang)));
+    connect(lang_box_, &QComboBox::activated, this, [this] { save_prefs(); });
+    h->addWidget(lang_box_);
     pdf_box_ = new QCheckBox(QStringLiteral("Also export PDF"));
     pdf_box_->setFont(ui_font(10, true));
     pdf_box_->setChecked(settings_.export_pdf);
@@ -848,6 +863,8 @@ void App::update_out_label() {
 void App::save_prefs() {
     settings_.export_pdf = pdf_box_->isChecked();
     settings_.open_after = open_box_->isChecked();
+    settings_.summary = summary_box_->isChecked();
+    settings_.summary_lang = summary::code_of(s(lang_box_->currentText()));
     save_settings(settings_, folders_);
 }
 
@@ -885,7 +902,7 @@ void App::generate() {
         return;
     }
 
-    std::optional<std::filesystem::path> companion;  // the Customer Summary, when one is made
+    const std::optional<std::filesystem::path> companion = make_summary(values, docx);
     const bool want_pdf = pdf_box_->isChecked();
     if (!want_pdf && !companion) {
         finish(docx, std::nullopt, std::nullopt, std::nullopt);
@@ -904,6 +921,18 @@ void App::generate() {
         job->done = true;
     }).detach();
     poll_timer_.start();
+}
+
+std::optional<std::filesystem::path> App::make_summary(const Values& values, const std::filesystem::path& docx) {
+    if (!summary_box_->isChecked()) return std::nullopt;
+    const std::string lang = summary::code_of(s(lang_box_->currentText()));
+    try {
+        return vellumark::make_summary(*agreement_, values, docx, lang, settings_);
+    } catch (const std::exception& e) {
+        // The agreement stands; generation goes on without the summary.
+        prompter_->warning(this, QString::fromUtf8(SUMMARY_FAILED_TITLE), q(summary_failure_text(e.what())));
+        return std::nullopt;
+    }
 }
 
 void App::finish(const std::filesystem::path& docx, const std::optional<std::filesystem::path>& pdf,

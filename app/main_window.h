@@ -86,6 +86,10 @@ class App : public QMainWindow {
     std::vector<QString> chip_texts() const;
     std::vector<QString> heading_texts() const;
     int progress_value() const;
+    QCheckBox* summary_box() const { return summary_box_; }
+    QComboBox* lang_box() const { return lang_box_; }
+    QCheckBox* pdf_box() const { return pdf_box_; }
+    QCheckBox* open_box() const { return open_box_; }
     int rebuilds() const { return rebuilds_; }
     bool converting() const { return static_cast<bool>(job_); }
     // How PDFs are made (tests point this at a converter of their own).
@@ -136,6 +140,7 @@ class App : public QMainWindow {
     void zoom_by(double factor);
     void toggle_highlight(bool on);
     void save_prefs();
+    std::optional<std::filesystem::path> make_summary(const Values& values, const std::filesystem::path& docx);
     void set_status(const QString& text);
     void ensure_visible(QWidget* w);
     bool route_wheel(QObject* watched, QWheelEvent* event);
@@ -181,6 +186,8 @@ class App : public QMainWindow {
     QCheckBox* highlight_box_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* out_label_ = nullptr;
+    QCheckBox* summary_box_ = nullptr;
+    QComboBox* lang_box_ = nullptr;
     QCheckBox* pdf_box_ = nullptr;
     QCheckBox* open_box_ = nullptr;
     QPushButton* generate_button_ = nullptr;

@@ -112,6 +112,7 @@ class WindowTest : public ::testing::Test {
         app_ = std::make_unique<App>(prompter_, f_);
         app_->resize(1366, 768);
         app_->show();
+        app_->summary_box()->setChecked(false);
     }
     void TearDown() override { app_.reset(); }
 
@@ -435,6 +436,51 @@ TEST_F(WindowTest, AFailedPdfWarnsAndKeepsTheWordFile) {
     EXPECT_EQ(docs, 1) << "one agreement, written once";
     EXPECT_TRUE(app_->status_text().startsWith("Saved: RENTAL_AGREEMENT_POTHULA_HARISH_KUMAR_"));
     EXPECT_TRUE(prompter_->opened.empty());
+}
+
+TEST_F(WindowTest, TheSummaryTravelsWithTheAgreementAndStaysDocxWithoutAConverter) {
+    app_->fill_sample();
+    app_->settings().output_dir = (tmp_ / "out").string();
+    PdfOptions none;
+    none.word = false;
+    none.libreoffice = std::vector<std::filesystem::path>{tmp_ / "no-such-soffice"};
+    app_->set_pdf_options(none);
+    app_->summary_box()->click();  // on again; a click saves the preferences
+    app_->lang_box()->setCurrentText(QString::fromUtf8("Telugu"));
+    emit app_->lang_box()->activated(app_->lang_box()->currentIndex());
+    EXPECT_TRUE(load_settings(f_).summary);
+    EXPECT_EQ(load_settings(f_).summary_lang, "te");
+    app_->open_box()->setChecked(false);
+
+    const std::string date = dmy(today());
+    const std::string stem = "RENTAL_AGREEMENT_POTHULA_HARISH_KUMAR_" + date;
+    for (int i = 0; i < 2; ++i) {
+        app_->generate();
+        EXPECT_TRUE(app_->converting()) << "PDF off, but the summary is converted";
+        EXPECT_EQ(app_->generate_button_text(), QString::fromUtf8("Creating PDF\u2026"));
+        ASSERT_TRUE(wait_for_conversion(*app_));
+    }
+    EXPECT_TRUE(prompter_->warnings.empty()) << "a summary that stays .docx is not reported";
+    EXPECT_TRUE(std::filesystem::exists(tmp_ / "out" / (stem + "_SUMMARY_TE.docx")));
+    EXPECT_TRUE(std::filesystem::exists(tmp_ / "out" / (stem + "(2)_SUMMARY_TE.docx")));
+    EXPECT_FALSE(std::filesystem::exists(tmp_ / "out" / (stem + ".pdf"))) << "the agreement stays .docx only";
+    EXPECT_EQ(app_->status_text(), QString::fromStdString("Saved: " + stem + "(2).docx  +  " + stem +
+                                                          "(2)_SUMMARY_TE.docx   in " + (tmp_ / "out").string()));
+}
+
+TEST(WindowSettings, AnUnknownSummaryLanguageShowsEnglish) {
+    TempDir tmp;
+    Folders f;
+    f.program_dir = tmp / "program";
+    f.data_dir = tmp / "data";
+    f.settings_file = f.data_dir / "settings.json";
+    f.drafts_dir = tmp / "drafts";
+    f.output_dir = tmp / "out";
+    std::filesystem::create_directories(f.data_dir);
+    std::ofstream(f.settings_file) << R"({"summary_lang": "fr", "summary": false})";
+    App app(std::make_shared<FakePrompter>(), f);
+    EXPECT_EQ(app.lang_box()->currentText(), "English");
+    EXPECT_FALSE(app.summary_box()->isChecked());
 }
 
 TEST(PageSetupDialogTest, ApplyResetAndCancel) {
