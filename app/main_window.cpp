@@ -309,6 +309,7 @@ void App::build_body(QVBoxLayout* root) {
     rv->addWidget(rbar);
     preview_ = new PreviewCanvas(right, [this](int n) { on_pages(n); });
     preview_->set_highlight(settings_.highlight);
+    preview_->installEventFilter(this);  // a new width changes the fitted zoom
     rv->addWidget(preview_, 1);
     body_->addWidget(right);
     body_->setStretchFactor(0, 32);
@@ -319,9 +320,22 @@ void App::build_body(QVBoxLayout* root) {
 }
 
 void App::build_action_bar(QVBoxLayout* root) {
+    // The status line, and at its right end the output folder: on a 1366-pixel
+    // screen the action bar has no room left for it.
+    auto* status_row = new QWidget;
+    status_row->setObjectName("statusRow");
+    status_row->setStyleSheet(QStringLiteral("#statusRow { background: %1; }").arg(LIGHT));
+    auto* sh = new QHBoxLayout(status_row);
+    sh->setContentsMargins(0, 0, 0, 0);
     status_ = new QLabel(QStringLiteral("Ready"));
     status_->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 2px 12px;").arg(MUTED, LIGHT));
-    root->addWidget(status_);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    sh->addWidget(status_, 1);
+    out_label_ = new QLabel;
+    out_label_->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 2px 12px;").arg(MUTED, LIGHT));
+    out_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sh->addWidget(out_label_);
+    root->addWidget(status_row);
 
     auto* bar = white_frame(nullptr, true);
     auto* h = new QHBoxLayout(bar);
@@ -339,10 +353,6 @@ void App::build_action_bar(QVBoxLayout* root) {
     tool(QStringLiteral("Open Draft\u2026"), [this] { open_draft(); });
     tool(QStringLiteral("Save Draft"), [this] { save_draft(); });
     h->addStretch(1);
-    out_label_ = new QLabel;
-    out_label_->setStyleSheet(QStringLiteral("color: %1; padding: 0px 6px;").arg(MUTED));
-    out_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    h->addWidget(out_label_);
     tool(QStringLiteral("Change\u2026"), [this] { choose_output(); });
     summary_box_ = new QCheckBox(QStringLiteral("Customer Summary in"));
     summary_box_->setFont(ui_font(10, true));
@@ -373,6 +383,10 @@ void App::build_action_bar(QVBoxLayout* root) {
     generate_button_ = new QPushButton(QStringLiteral("Generate Word Document"));
     generate_button_->setObjectName("accent");
     generate_button_->setCursor(Qt::PointingHandCursor);
+    // Everything on the bar keeps its full size; the output folder's label gives way.
+    for (QWidget* w : std::initializer_list<QWidget*>{summary_box_, lang_box_, pdf_box_, open_box_, generate_button_})
+        w->setMinimumWidth(w->sizeHint().width());
+
     connect(generate_button_, &QPushButton::clicked, this, [this] { generate(); });
     h->addWidget(generate_button_);
     root->addWidget(bar);
@@ -857,7 +871,9 @@ void App::choose_output() {
 
 void App::update_out_label() {
     QString path = q(settings_.output_dir);
-    out_label_->setText(QStringLiteral("Save to: ") + (path.size() < 45 ? path : QStringLiteral("\u2026") + path.right(44)));
+    out_text_ = QStringLiteral("Save to: ") + (path.size() < 45 ? path : QStringLiteral("\u2026") + path.right(44));
+    out_label_->setToolTip(path);
+    out_label_->setText(out_text_);
 }
 
 void App::save_prefs() {
@@ -962,6 +978,10 @@ void App::closeEvent(QCloseEvent* event) {
 // ============================================================== events
 
 bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == preview_ && event->type() == QEvent::Resize) {
+        // The preview redraws 80 ms after a resize; the label follows it.
+        QTimer::singleShot(120, this, [this] { update_zoom_label(); });
+    }
     if (event->type() == QEvent::Resize) {
         // A wrapped label tells the grid its height for the width it had; once
         // it has its real width, it asks for the height its lines need.
@@ -1008,7 +1028,7 @@ QString App::percent_text() const { return pct_->text(); }
 QString App::count_text() const { return count_->text(); }
 QString App::page_count_text() const { return pages_label_->text(); }
 QString App::zoom_text() const { return zoom_label_->text(); }
-QString App::out_label_text() const { return out_label_->text(); }
+QString App::out_label_text() const { return out_text_; }
 QString App::generate_button_text() const { return generate_button_->text(); }
 int App::progress_value() const { return bar_->value(); }
 

@@ -186,6 +186,7 @@ class App : public QMainWindow {
     QCheckBox* highlight_box_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* out_label_ = nullptr;
+    QString out_text_;  // "Save to: …" before it is fitted to the label's width
     QCheckBox* summary_box_ = nullptr;
     QComboBox* lang_box_ = nullptr;
     QCheckBox* pdf_box_ = nullptr;
