@@ -175,11 +175,7 @@ V blank_or(Ctx& ctx, const std::string& name, const std::string& key, Format fn,
 }
 
 void term_ctx(Ctx& ctx, const std::string& start_key, const std::string& months_key) {
-    ctx.derived("start", start_key, [](const std::string& r) -> std::optional<std::string> {
-        auto d = parse_date(r);
-        if (!d) return std::nullopt;
-        return short_date(*d);
-    });
+    short_date_ctx(ctx, "start", start_key);
     months_ctx(ctx, "months", months_key);
     if (ctx.has(start_key) && ctx.has(months_key)) {
         auto start = parse_date(ctx.raw(start_key));
@@ -396,28 +392,26 @@ Blocks property_schedule(const Ctx& ctx, const std::string& area) {
     return out;
 }
 
-// ---------------------------------------------------------------- dates and party intros (sale, leave and license, gift)
+// ---------------------------------------------------------------- dates and party intros
+
+std::optional<std::string> long_date_of(const std::string& raw) {
+    auto d = parse_date(raw);
+    if (!d) return std::nullopt;
+    return long_date(*d);
+}
+
+std::optional<std::string> short_date_of(const std::string& raw) {
+    auto d = parse_date(raw);
+    if (!d) return std::nullopt;
+    return short_date(*d);
+}
 
 V long_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
-    return ctx.derived(
-        name, key,
-        [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        },
-        label);
+    return ctx.derived(name, key, long_date_of, label);
 }
 
 V short_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
-    return ctx.derived(
-        name, key,
-        [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return short_date(*d);
-        },
-        label);
+    return ctx.derived(name, key, short_date_of, label);
 }
 
 std::string hereinafter_template(const std::string& role, const std::string& p, const std::string& part,

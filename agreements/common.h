@@ -9,6 +9,7 @@
 // entries stored earlier, so the context function must run first.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -99,8 +100,11 @@ Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& paye
 // "SCHEDULE OF PROPERTY" with its description and four boundary lines.
 Blocks property_schedule(const Ctx& ctx, const std::string& area);
 
-// ---------------------------------------------------------------- dates and party intros (sale, leave and license, gift)
+// ---------------------------------------------------------------- dates and party intros
 
+// For Ctx::derived: "27th day of October, 2026" / "16th September, 2023" (none when not a date).
+std::optional<std::string> long_date_of(const std::string& raw);
+std::optional<std::string> short_date_of(const std::string& raw);
 // A date field as "27th day of October, 2026" under `name`; the placeholder when empty or invalid.
 V long_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label = "");
 // A date field as "16th September, 2023" under `name`; the placeholder when empty or invalid.

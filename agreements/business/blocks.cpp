@@ -190,24 +190,13 @@ V pct_ctx(Ctx& ctx, const std::string& name, const std::string& key) { return ct
 V count_ctx(Ctx& ctx, const std::string& name, const std::string& key) { return months_ctx(ctx, name, key); }
 
 V date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
-    return ctx.derived(
-        name, key,
-        [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return short_date(*d);
-        },
-        label);
+    return short_date_ctx(ctx, name, key, label);
 }
 
 V money_or_blank(Ctx& ctx, const std::string& name, const std::string& key) { return money_ctx(ctx, name, key); }
 
 void exec_ctx(Ctx& ctx) {
-    ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-        auto d = parse_date(r);
-        if (!d) return std::nullopt;
-        return long_date(*d);
-    });
+    long_date_ctx(ctx, "exec_date", "exec_date");
     ctx.put("place");
     city_ctx(ctx, "place");
     if (ctx.is_field("effective") && ctx.has("effective")) {

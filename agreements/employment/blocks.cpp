@@ -183,14 +183,7 @@ V period_ctx(Ctx& ctx, const std::string& name, const std::string& key, const st
 }
 
 V date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
-    return ctx.derived(
-        name, key,
-        [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return short_date(*d);
-        },
-        label);
+    return short_date_ctx(ctx, name, key, label);
 }
 
 // ---------------------------------------------------------------- salary break-up

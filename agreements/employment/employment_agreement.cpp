@@ -328,11 +328,7 @@ class EmploymentAgreement final : public AgreementType {
 
     static void terms_ctx(Ctx& ctx, bool letter) {
         ctx.set("doc_title", V{letter ? "LETTER OF APPOINTMENT" : "EMPLOYMENT AGREEMENT", "kind", false, false});
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        });
+        long_date_ctx(ctx, "exec_date", "exec_date");
         date_ctx(ctx, "letter_date", "exec_date");
         ctx.put("place");
         city_ctx(ctx);

@@ -89,18 +89,6 @@ std::string one_line(const std::string& text) {
     return out;
 }
 
-std::optional<std::string> long_date_of(const std::string& raw) {
-    auto d = parse_date(raw);
-    if (!d) return std::nullopt;
-    return long_date(*d);
-}
-
-std::optional<std::string> short_date_of(const std::string& raw) {
-    auto d = parse_date(raw);
-    if (!d) return std::nullopt;
-    return short_date(*d);
-}
-
 // ---------------------------------------------------------------- blocks
 
 namespace {

@@ -253,7 +253,7 @@ class PowerOfAttorney final : public AgreementType {
         party_ctx(ctx, "pr");
         party_ctx(ctx, "ag");
         if (two) party_ctx(ctx, "ag2");
-        ctx.derived("exec_date", "exec_date", long_date_of);
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place", no_stop);
         auto my = [](const std::string& r) { return ", my " + r; };
         ctx.optional("ag_relation", "ag_relation", my);

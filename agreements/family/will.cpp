@@ -283,7 +283,7 @@ class Will final : public AgreementType {
         ctx.set("doc", V{codicil ? CODICIL : WILL, "kind", false, false});
         party_ctx(ctx, "ts");
         ctx.set_text("ts_him", ctx.text("ts_his") == "her" ? "her" : "him");
-        ctx.derived("exec_date", "exec_date", long_date_of);
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place", no_stop);
         ctx.put("earlier_will", no_stop);
         ctx.optional("earlier_frag", "earlier_will",

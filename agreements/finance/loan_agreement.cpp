@@ -189,11 +189,7 @@ class LoanAgreement final : public AgreementType {
             party_ctx(ctx, "gr");
             blank_party(ctx, "gr");
         }
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        });
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place");
         city_ctx(ctx);
         money_ctx(ctx, "principal", "principal");

@@ -121,11 +121,7 @@ class RentalAgreement final : public AgreementType {
         Ctx ctx = context(values);
         party_ctx(ctx, "ll");
         party_ctx(ctx, "tn");
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        });
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place");
         ctx.put("prem_type", capitalize);
         ctx.derived("purpose", "prem_type", [](const std::string& r) { return lower(r); }, "Premises Type");

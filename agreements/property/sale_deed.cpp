@@ -198,11 +198,7 @@ class SaleDeed final : public AgreementType {
         ctx.set("doc_caps", V{upper(doc), "kind", false, false});
         party_ctx(ctx, "vd");
         party_ctx(ctx, "ve");
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        });
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place");
         const std::string area = property_ctx(ctx);
         // The recital names the title document right after the mode of acquisition.
