@@ -312,33 +312,57 @@ Blocks schedule(const Ctx& ctx, const std::string& title, const std::string& key
     return out;
 }
 
-Blocks witness_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties) {
-    Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
-                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
+void witness_entries(Ctx& ctx) {
     blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
     blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
     blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
     blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
-    size_t rows = parties.size() < 2 ? parties.size() : 2;
-    for (size_t i = 0; i < rows; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const auto& [role, p] = parties[i];
+}
+
+std::vector<Para> witness_lines(const Ctx& ctx, int n, double space_before) {
+    const std::string w = std::to_string(n);
+    return {
+        P(std::vector<Run>{text_run(w + ". " + blank(22))},
+          {.align = Align::Left, .space_before = space_before, .space_after = 2}),
+        P("Name: {w" + w + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
+        P("Address: {w" + w + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
+    };
+}
+
+std::vector<Para> signature_column(const Ctx& ctx, const std::string& role, const std::string& p,
+                                   double space_before) {
+    return {
+        P(std::vector<Run>{text_run(blank(22))},
+          {.align = Align::Center, .space_before = space_before, .space_after = 2}),
+        P(std::vector<Run>{text_run(role, true)}, {.align = Align::Center, .space_after = 0}),
+        P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
+    };
+}
+
+Blocks witnessed_signatures(Ctx& ctx, const std::vector<std::vector<Para>>& columns,
+                            const std::vector<Para>& beside_rest) {
+    Blocks out;
+    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
+                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
+    witness_entries(ctx);
+    for (size_t i = 0; i < columns.size(); ++i) {
         Columns row;
         row.widths = {0.5, 0.5};
-        row.keep_with_next = i + 1 < parties.size();
-        row.cols.push_back({
-            P(std::vector<Run>{text_run(n + ". " + blank(22))}, {.align = Align::Left, .space_before = 26, .space_after = 2}),
-            P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
-            P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
-        });
-        row.cols.push_back({
-            P(std::vector<Run>{text_run(blank(22))}, {.align = Align::Center, .space_before = 26, .space_after = 2}),
-            P(std::vector<Run>{text_run(role, true)}, {.align = Align::Center, .space_after = 0}),
-            P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
-        });
+        row.keep_with_next = i + 1 < columns.size();
+        row.cols.push_back(i < 2 ? witness_lines(ctx, static_cast<int>(i) + 1) : beside_rest);
+        row.cols.push_back(columns[i]);
         out.push_back(std::move(row));
     }
+    return out;
+}
+
+Blocks witness_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties) {
+    std::vector<std::vector<Para>> columns;
+    for (size_t i = 0; i < parties.size() && i < 2; ++i)
+        columns.push_back(signature_column(ctx, parties[i].first, parties[i].second));
+    Blocks out = witnessed_signatures(ctx, columns);
+    // A party beyond the second is not printed here, yet the last row still keeps with what follows.
+    if (parties.size() > 2) std::get<Columns>(out.back()).keep_with_next = true;
     return out;
 }
 

@@ -90,6 +90,19 @@ Clauses extra_clauses(const Ctx& ctx, const std::string& key = "extra_terms");
 Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx);
 // A titled, numbered list from a multi-line field; nothing when the field is empty.
 Blocks schedule(const Ctx& ctx, const std::string& title, const std::string& key);
+// w1_name, w1_addr, w2_name, w2_addr for printing: the typed text, or a line to fill by hand (20
+// underscores for a name, 18 for an address), tagged with the field but not a placeholder.
+void witness_entries(Ctx& ctx);
+// Witness n (1 or 2) as a column: "n. ____", "Name: {wn_name}", "Address: {wn_addr}".
+// witness_entries() must have run.
+std::vector<Para> witness_lines(const Ctx& ctx, int n, double space_before = 26);
+// A party's signature as a column: the signature line, the role in bold, "({p_sal} {p_name})".
+std::vector<Para> signature_column(const Ctx& ctx, const std::string& role, const std::string& p,
+                                   double space_before = 26);
+// "WITNESSES:" and one row per signature column: witness 1 and witness 2 on the left of the first
+// two, `beside_rest` on the left of any further ones. Each row keeps with the next but the last.
+Blocks witnessed_signatures(Ctx& ctx, const std::vector<std::vector<Para>>& columns,
+                            const std::vector<Para>& beside_rest = {});
 // "WITNESSES:" and up to two rows: a witness on the left, a party's signature on the right.
 // `parties` are (role label, prefix) pairs such as {"LANDLORD", "ll"}.
 Blocks witness_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties);

@@ -413,14 +413,6 @@ std::vector<std::string> boilerplate(const std::string& doc) {
 // ---------------------------------------------------------------- signatures
 
 Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
-    Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
-                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
-    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
-    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
-    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
-    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
-
     auto line = [](double before, double after) {
         return P(std::vector<Run>{text_run(SIGN_LINE)},
                  {.align = Align::Center, .space_before = before, .space_after = after});
@@ -429,25 +421,9 @@ Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
         return P(std::vector<Run>{text_run(text, true)}, {.align = Align::Center, .space_after = after});
     };
 
-    for (size_t i = 0; i < signers.size(); ++i) {
-        const auto& s = signers[i];
+    std::vector<std::vector<Para>> columns;
+    for (const auto& s : signers) {
         const std::string& p = s.prefix;
-        Columns row;
-        row.widths = {0.5, 0.5};
-        row.keep_with_next = i + 1 < signers.size();
-
-        if (i < 2) {
-            const std::string n = std::to_string(i + 1);
-            row.cols.push_back({
-                P(std::vector<Run>{text_run(n + ". " + SIGN_LINE)},
-                  {.align = Align::Left, .space_before = 26, .space_after = 2}),
-                P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
-                P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
-            });
-        } else {
-            row.cols.push_back({P(std::vector<Run>{}, {.align = Align::Left})});
-        }
-
         std::vector<Para> right;
         if (s.kind == SignerKind::Entity && is_firm(ctx.raw(p + "_const"))) {
             right.push_back(P("For {" + p + "_pre}{" + p + "_name}", ctx,
@@ -462,14 +438,11 @@ Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
             right.push_back(role(s.role, 0));
             right.push_back(P("({" + p + "_pre}{" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}));
         } else {
-            right.push_back(line(26, 2));
-            right.push_back(role(s.role, 0));
-            right.push_back(P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}));
+            right = signature_column(ctx, s.role, p);
         }
-        row.cols.push_back(std::move(right));
-        out.push_back(std::move(row));
+        columns.push_back(std::move(right));
     }
-    return out;
+    return witnessed_signatures(ctx, columns, {P(std::vector<Run>{}, {.align = Align::Left})});
 }
 
 }  // namespace vellumark::business

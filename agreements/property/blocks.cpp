@@ -43,15 +43,6 @@ Blocks boundaries(const Ctx& ctx, const std::string (&keys)[4]) {
     return out;
 }
 
-// A party's signature: the line, the role label and "(Sal. NAME)".
-std::vector<Para> signature_column(const Ctx& ctx, const std::string& role, const std::string& p) {
-    return {
-        P(std::vector<Run>{text_run(blank(22))}, {.align = Align::Center, .space_before = 26, .space_after = 2}),
-        P(std::vector<Run>{text_run(role, true)}, {.align = Align::Center, .space_after = 0}),
-        P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
-    };
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- fields
@@ -242,20 +233,9 @@ Blocks sub_items(const Clauses& items, const Ctx& ctx, const std::string& letter
 }
 
 Blocks multi_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties) {
-    // The first two rows are the common witness-and-signature rows.
-    std::vector<std::pair<std::string, std::string>> first(parties.begin(),
-                                                           parties.begin() + std::min<size_t>(parties.size(), 2));
-    Blocks out = witness_signatures(ctx, first);
-    if (parties.size() > 2) std::get<Columns>(out.back()).keep_with_next = true;
-    for (size_t i = 2; i < parties.size(); ++i) {
-        Columns row;
-        row.widths = {0.5, 0.5};
-        row.keep_with_next = i + 1 < parties.size();
-        row.cols.push_back({P(std::vector<Run>{}, {.align = Align::Left, .space_after = 0})});
-        row.cols.push_back(signature_column(ctx, parties[i].first, parties[i].second));
-        out.push_back(std::move(row));
-    }
-    return out;
+    std::vector<std::vector<Para>> columns;
+    for (const auto& [role, p] : parties) columns.push_back(signature_column(ctx, role, p));
+    return witnessed_signatures(ctx, columns, {P(std::vector<Run>{}, {.align = Align::Left, .space_after = 0})});
 }
 
 Blocks titled_property_schedule(const Ctx& ctx, const std::string& area, const std::string& title) {
