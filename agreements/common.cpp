@@ -29,6 +29,15 @@ const std::vector<Field> WITNESS_FIELDS = {
     {.key = "w2_addr", .label = "Witness 2 Address", .required = false},
 };
 
+Field exec_date_field(const std::string& label) {
+    return {.key = "exec_date", .label = label, .kind = Kind::Date, .default_value = dmy(start_date()),
+            .hint = "DD-MM-YYYY"};
+}
+
+Field place_field(const std::string& hint) {
+    return {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana", .hint = hint};
+}
+
 std::vector<Field> party_fields(const std::string& p, const std::string& address_label) {
     return {
         {.key = p + "_sal", .label = "Salutation", .kind = Kind::Choice, .default_value = "Mr.",

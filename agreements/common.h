@@ -33,6 +33,11 @@ extern const Field FITTINGS_FIELD;      // fittings
 extern const Field EXTRA_TERMS_FIELD;   // extra_terms
 extern const std::vector<Field> WITNESS_FIELDS;  // w1_name, w1_addr, w2_name, w2_addr
 
+// exec_date: the date of the instrument, defaulting to the day the program started.
+Field exec_date_field(const std::string& label = "Date of Agreement");
+// place: "Place of Execution", defaulting to "Hyderabad, Telangana".
+Field place_field(const std::string& hint = "");
+
 // The nine fields of a person: {p}_sal, _name, _rel, _father, _age, _occ, _addr, _mobile, _aadhaar.
 std::vector<Field> party_fields(const std::string& p, const std::string& address_label = "Residential Address");
 // How one payment was made: {pfx}_mode, _ref, _date, _bank (all optional).

@@ -83,11 +83,7 @@ std::string describe_constitution(const std::string& constitution) {
 
 // ---------------------------------------------------------------- fields
 
-const std::vector<Field> EXEC_FIELDS = {
-    {.key = "exec_date", .label = "Date of Agreement", .kind = Kind::Date, .default_value = TODAY,
-     .hint = "DD-MM-YYYY"},
-    {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
-};
+const std::vector<Field> EXEC_FIELDS = {exec_date_field("Date of Agreement"), place_field()};
 
 std::vector<Field> entity_fields(const std::string& p, const std::string& constitution, const std::string& desig) {
     const std::string const_key = p + "_const";

@@ -54,9 +54,8 @@ class LoanAgreement final : public AgreementType {
         groups = {
             {"Agreement Details",
              {
-                 {.key = "exec_date", .label = "Date of Agreement", .kind = Kind::Date,
-                  .default_value = dmy(start_date()), .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+                 exec_date_field("Date of Agreement"),
+                 place_field(),
              }},
             {"Lender", party_fields("ld")},
             {"Borrower", party_fields("br")},

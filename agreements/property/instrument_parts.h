@@ -10,16 +10,6 @@
 
 namespace vellumark::property {
 
-// The date of the instrument, defaulting to the day the program started.
-inline Field exec_date_field(const std::string& label) {
-    return {.key = "exec_date", .label = label, .kind = Kind::Date, .default_value = dmy(start_date()),
-            .hint = "DD-MM-YYYY"};
-}
-
-inline Field place_field() {
-    return {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"};
-}
-
 // "Yes" / "No": whether a receipt annexure is printed (only "No" leaves it out).
 inline Field receipt_field(const std::string& label) {
     return {.key = "receipt", .label = label, .kind = Kind::Choice, .required = false, .default_value = "Yes",

@@ -20,9 +20,8 @@ class RentalAgreement final : public AgreementType {
         groups = {
             {"Agreement Details",
              {
-                 {.key = "exec_date", .label = "Date of Agreement", .kind = Kind::Date,
-                  .default_value = dmy(start_date()), .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+                 exec_date_field("Date of Agreement"),
+                 place_field(),
              }},
             {"Landlord (Owner)", party_fields("ll")},
             {"Tenant", party_fields("tn", "Permanent Address")},

@@ -59,9 +59,8 @@ class SaleDeed final : public AgreementType {
              {
                  {.key = "kind", .label = "Title of Deed", .kind = Kind::Choice, .default_value = SALE_DEED,
                   .choices = {SALE_DEED, CONVEYANCE_DEED}},
-                 {.key = "exec_date", .label = "Date of Execution", .kind = Kind::Date,
-                  .default_value = dmy(start_date()), .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+                 exec_date_field("Date of Execution"),
+                 place_field(),
              }},
             {"Vendor (Seller)", party_fields("vd")},
             {"Vendee (Buyer)", party_fields("ve")},
