@@ -250,22 +250,15 @@ class LoanAgreement final : public AgreementType {
                         "between:",
                         ctx, {.space_after = 10}));
         doc.push_back(P(party_template("ld"), ctx, {.bold = true}));
-        doc.push_back(P("Hereinafter called the **\"LENDER\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {ld_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **FIRST PART**.",
-                        ctx, {.space_after = 8}));
+        doc.push_back(P(hereinafter_template("LENDER", "ld", "FIRST"), ctx, {.space_after = 8}));
         doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
         doc.push_back(P(party_template("br"), ctx, {.bold = true}));
-        doc.push_back(P("Hereinafter called the **\"BORROWER\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {br_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **SECOND PART**.",
-                        ctx, {.space_after = 8}));
+        doc.push_back(P(hereinafter_template("BORROWER", "br", "SECOND"), ctx, {.space_after = 8}));
         if (guarantor) {
             doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
             doc.push_back(P(party_template("gr"), ctx, {.bold = true}));
-            doc.push_back(P("Hereinafter called the **\"GUARANTOR\"** (which expression shall, unless repugnant to "
-                            "the context or meaning thereof, mean and include {gr_his} heirs, legal representatives, "
-                            "executors and administrators) of the **THIRD PART**.",
+            doc.push_back(P(hereinafter_template("GUARANTOR", "gr", "THIRD",
+                                                 "{gr_his} heirs, legal representatives, executors and administrators"),
                             ctx, {.space_after = 8}));
         }
         doc.push_back(P(std::string("WHEREAS the BORROWER approached the LENDER for a loan of **{principal}**{purpose}, "

@@ -1,12 +1,11 @@
 // Small pieces shared by the sale agreement, the leave and license agreement
-// and the gift deed: the execution fields, the "print receipt" switch and the
-// owner's recital over the property schedule.
+// and the gift deed: the "print receipt" switch and the owner's recital over
+// the property schedule.
 #pragma once
 
 #include <string>
 
 #include "core/model.h"
-#include "core/textutil.h"
 
 namespace vellumark::property {
 

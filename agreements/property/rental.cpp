@@ -157,16 +157,10 @@ class RentalAgreement final : public AgreementType {
                         "between:",
                         ctx, {.space_after = 10}));
         doc.push_back(P(party_template("ll"), ctx, {.bold = true}));
-        doc.push_back(P("Hereinafter called the **\"LANDLORD\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {ll_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **ONE PART**.",
-                        ctx, {.space_after = 8}));
+        doc.push_back(P(hereinafter_template("LANDLORD", "ll", "ONE"), ctx, {.space_after = 8}));
         doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
         doc.push_back(P(party_template("tn", "Permanent Resident of"), ctx, {.bold = true}));
-        doc.push_back(P("Hereinafter called the **\"TENANT\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {tn_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **OTHER PART**.",
-                        ctx, {.space_after = 10}));
+        doc.push_back(P(hereinafter_template("TENANT", "tn", "OTHER"), ctx, {.space_after = 10}));
         doc.push_back(P("WHEREAS the LANDLORD is the absolute owner and peaceful possessor of the {prem_type} premises "
                         "bearing **{prem_addr}**{prem_desc} (hereinafter referred to as the **\"SAID PREMISES\"**).",
                         ctx));

@@ -219,16 +219,10 @@ class SaleDeed final : public AgreementType {
         out.push_back(P("This {doc} is made and executed on this **{exec_date}**, at **{place}**, by:", ctx,
                         {.space_after = 10}));
         out.push_back(P(party_template("vd"), ctx, {.bold = true}));
-        out.push_back(P("Hereinafter called the **\"VENDOR\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {vd_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **ONE PART**.",
-                        ctx, {.space_after = 8}));
+        out.push_back(P(hereinafter_template("VENDOR", "vd", "ONE"), ctx, {.space_after = 8}));
         out.push_back(P("IN FAVOUR OF", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
         out.push_back(P(party_template("ve"), ctx, {.bold = true}));
-        out.push_back(P("Hereinafter called the **\"VENDEE\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {ve_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **OTHER PART**.",
-                        ctx, {.space_after = 10}));
+        out.push_back(P(hereinafter_template("VENDEE", "ve", "OTHER"), ctx, {.space_after = 10}));
         for (size_t i = 0; i < links.size(); ++i)
             out.push_back(P(std::string(i == 0 ? "WHEREAS" : "AND WHEREAS") + " {link" + std::to_string(i) + "}.",
                             ctx));
