@@ -290,6 +290,49 @@ Clauses extra_clauses(const Ctx& ctx, const std::string& key) {
     return out;
 }
 
+Para centred_title(std::string text, double space_before, double space_after) {
+    return P(std::vector<Run>{text_run(std::move(text), true, true)},
+             {.align = Align::Center, .space_before = space_before, .space_after = space_after, .keep_with_next = true});
+}
+
+std::vector<Run> tagged_lines(const Ctx& ctx, const std::string& key) {
+    std::vector<Run> out;
+    for (const auto& line : lines_of(ctx, key)) {
+        Run r = text_run(line);
+        r.field = key;
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+Blocks numbered_items(std::vector<Run> items) {
+    Blocks out;
+    int n = 0;
+    for (auto& r : items)
+        out.push_back(P(std::vector<Run>{std::move(r)}, {.align = Align::Left,
+                                                         .space_after = 3,
+                                                         .number = std::to_string(++n) + ".",
+                                                         .indent = CLAUSE_INDENT}));
+    return out;
+}
+
+Blocks boundary_lines(const Ctx& ctx, const std::string& prefix) {
+    static const char* const sides[] = {"North", "South", "East", "West"};
+    static const char* const keys[] = {"north", "south", "east", "west"};
+    Blocks out;
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(P("{" + prefix + keys[i] + "}", ctx,
+                        {.align = Align::Left,
+                         .bold = true,
+                         .space_after = 2,
+                         .number = std::string(sides[i]) + "  :",
+                         .indent = BOUNDARY_INDENT,
+                         .left_indent = 24,
+                         .keep_with_next = i < 3}));
+    }
+    return out;
+}
+
 Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx) {
     Blocks out;
     int n = 0;
@@ -304,20 +347,10 @@ Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx) {
 }
 
 Blocks schedule(const Ctx& ctx, const std::string& title, const std::string& key) {
-    auto lines = lines_of(ctx, key);
-    if (lines.empty()) return {};
-    Blocks out;
-    out.push_back(P(std::vector<Run>{text_run(title, true, true)},
-                    {.align = Align::Center, .space_before = 24, .space_after = 8, .keep_with_next = true}));
-    int n = 0;
-    for (const auto& line : lines) {
-        Run r = text_run(line);
-        r.field = key;
-        out.push_back(P(std::vector<Run>{r}, {.align = Align::Left,
-                                              .space_after = 3,
-                                              .number = std::to_string(++n) + ".",
-                                              .indent = CLAUSE_INDENT}));
-    }
+    std::vector<Run> items = tagged_lines(ctx, key);
+    if (items.empty()) return {};
+    Blocks out{centred_title(title, 24, 8)};
+    append(out, numbered_items(std::move(items)));
     return out;
 }
 
@@ -380,8 +413,7 @@ Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& paye
                      const std::string& pfx) {
     std::string fragment = payment_ctx(ctx, pfx);
     Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("RECEIPT", true, true)},
-                    {.align = Align::Center, .space_before = 28, .space_after = 10, .keep_with_next = true}));
+    out.push_back(centred_title("RECEIPT", 28, 10));
     out.push_back(P("Received from **{" + payer + "_sal} {" + payer + "_name}**, the " + payer_role +
                         " herein, a sum of **{" + amount + "}** " + purpose + ", by way of " + fragment + ".",
                     ctx, {.space_after = 10, .keep_with_next = true}));
@@ -404,24 +436,12 @@ Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& paye
 
 Blocks property_schedule(const Ctx& ctx, const std::string& area) {
     Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("SCHEDULE OF PROPERTY", true, true)},
-                    {.align = Align::Center, .space_before = 18, .space_after = 8, .keep_with_next = true}));
+    out.push_back(centred_title("SCHEDULE OF PROPERTY", 18, 8));
     out.push_back(P("All that {prop_type} bearing **{prop_no}**{floor}{survey_no}, {locality}, situated at {village}, "
                     "{mandal} Mandal, {district} District{muni}, " +
                         area + ", and bounded as follows:",
                     ctx, {.space_after = 6, .keep_with_next = true}));
-    const char* sides[] = {"North", "South", "East", "West"};
-    const char* keys[] = {"north", "south", "east", "west"};
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(P(std::string("{") + keys[i] + "}", ctx,
-                        {.align = Align::Left,
-                         .bold = true,
-                         .space_after = 2,
-                         .number = std::string(sides[i]) + "  :",
-                         .indent = BOUNDARY_INDENT,
-                         .left_indent = 24,
-                         .keep_with_next = i < 3}));
-    }
+    append(out, boundary_lines(ctx));
     return out;
 }
 

@@ -91,6 +91,15 @@ using Clauses = std::vector<Clause>;
 
 // The operator's additional conditions as ready-made "That ..." clauses.
 Clauses extra_clauses(const Ctx& ctx, const std::string& key = "extra_terms");
+// A centred, bold, underlined title (plain text, not a template) kept with the next block.
+Para centred_title(std::string text, double space_before, double space_after);
+// The lines of a multi-line field (lines_of) as runs tagged with `key`.
+std::vector<Run> tagged_lines(const Ctx& ctx, const std::string& key);
+// One left-aligned paragraph per item, numbered "1.", "2.", ... with the clause indent, 3 points after.
+Blocks numbered_items(std::vector<Run> items);
+// The four boundary lines "North  :", "South  :", "East  :", "West  :" of a schedule, from the
+// entries prefix + "north", "south", "east" and "west", each value in bold.
+Blocks boundary_lines(const Ctx& ctx, const std::string& prefix = "");
 // Numbered paragraphs "1.", "2.", ... with a hanging indent.
 Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx);
 // A titled, numbered list from a multi-line field; nothing when the field is empty.

@@ -302,21 +302,10 @@ Para and_para() {
 }
 
 Blocks numbered_lines(const Ctx& ctx, const std::string& key, int blanks) {
-    std::vector<Run> lines;
-    for (const auto& line : lines_of(ctx, key)) {
-        Run r = text_run(line);
-        r.field = key;
-        lines.push_back(std::move(r));
-    }
+    std::vector<Run> lines = tagged_lines(ctx, key);
     if (lines.empty())
         for (int i = 0; i < blanks; ++i) lines.push_back(run_of(ctx.ph(key)));
-    Blocks out;
-    int n = 0;
-    for (auto& r : lines)
-        out.push_back(P(std::vector<Run>{std::move(r)},
-                        {.align = Align::Left, .space_after = 3, .number = std::to_string(++n) + ".",
-                         .indent = CLAUSE_INDENT}));
-    return out;
+    return numbered_items(std::move(lines));
 }
 
 std::vector<std::vector<Run>> items_of(const Ctx& ctx, const std::string& key, bool blank_if_empty) {

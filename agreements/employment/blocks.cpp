@@ -225,8 +225,7 @@ Blocks salary_table(const Ctx& ctx, const std::string& key, const std::string& t
     };
 
     Blocks out;
-    out.push_back(P(std::vector<Run>{text_run(title, true, true)},
-                    {.align = Align::Center, .space_before = 24, .space_after = 8, .keep_with_next = true}));
+    out.push_back(centred_title(title, 24, 8));
     out.push_back(row("Component", amount_head, true, true));
     for (size_t i = 0; i < rows.size(); ++i) {
         bool last = i + 1 == rows.size();

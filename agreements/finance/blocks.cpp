@@ -205,20 +205,10 @@ Blocks party_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::
 // ---------------------------------------------------------------- annexures
 
 Blocks numbered_list(const Ctx& ctx, const std::string& title, const std::string& key, double space_before) {
-    const auto items = lines_of(ctx, key);
+    std::vector<Run> items = tagged_lines(ctx, key);
     if (items.empty()) return {};
-    Blocks out;
-    out.push_back(P(std::vector<Run>{text_run(title, true, true)},
-                    {.align = Align::Center, .space_before = space_before, .space_after = 6, .keep_with_next = true}));
-    int n = 0;
-    for (const auto& item : items) {
-        Run r = text_run(item);
-        r.field = key;
-        out.push_back(P(std::vector<Run>{r}, {.align = Align::Left,
-                                              .space_after = 3,
-                                              .number = std::to_string(++n) + ".",
-                                              .indent = CLAUSE_INDENT}));
-    }
+    Blocks out{centred_title(title, space_before, 6)};
+    append(out, numbered_items(std::move(items)));
     return out;
 }
 

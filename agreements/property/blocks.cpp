@@ -25,24 +25,6 @@ std::string letter_label(size_t i, const std::string& letters) {
     return "(" + std::string(2, alphabet[(i - alphabet.size()) % alphabet.size()]) + ")";
 }
 
-// The four boundary lines of a schedule, from the entries named by `keys`
-// (north, south, east, west).
-Blocks boundaries(const Ctx& ctx, const std::string (&keys)[4]) {
-    static const char* const sides[] = {"North", "South", "East", "West"};
-    Blocks out;
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(P("{" + keys[i] + "}", ctx,
-                        {.align = Align::Left,
-                         .bold = true,
-                         .space_after = 2,
-                         .number = std::string(sides[i]) + "  :",
-                         .indent = BOUNDARY_INDENT,
-                         .left_indent = 24,
-                         .keep_with_next = i < 3}));
-    }
-    return out;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- fields
@@ -250,8 +232,7 @@ Blocks portion_schedule(const Ctx& ctx, const std::string& pfx, const std::strin
     out.push_back(P(intro + " being **{" + pfx + "_desc}**, admeasuring **{" + pfx + "_extent}**{" + pfx +
                         "_plinth}, forming part of the Schedule Property, and bounded as follows:",
                     ctx, {.space_after = 6, .keep_with_next = true}));
-    const std::string keys[4] = {pfx + "_north", pfx + "_south", pfx + "_east", pfx + "_west"};
-    append(out, boundaries(ctx, keys));
+    append(out, boundary_lines(ctx, pfx + "_"));
     return out;
 }
 
