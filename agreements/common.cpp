@@ -158,6 +158,13 @@ void party_ctx(Ctx& ctx, const std::string& p) {
     ctx.set_text(p + "_his", pronoun(ctx.raw(p + "_sal")));
 }
 
+void party_blanks(Ctx& ctx, const std::string& p) {
+    for (const char* suffix : {"_name", "_father", "_age", "_occ", "_addr"}) {
+        const std::string key = p + suffix;
+        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));  // party_ctx has formatted the filled ones
+    }
+}
+
 V money_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
     return ctx.derived(name, key, [](const std::string& r) -> std::optional<std::string> {
         auto a = parse_amount(r);

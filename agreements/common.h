@@ -61,6 +61,9 @@ std::string num(const std::string& text);
 
 // {p}_sal, _name, _rel, _father, _age, _occ, _addr, _mob, _aad and _his.
 void party_ctx(Ctx& ctx, const std::string& p);
+// After party_ctx, for a party that is printed even while its fields are optional: every empty
+// name, father's name, age, occupation and address shows as its placeholder, never as nothing.
+void party_blanks(Ctx& ctx, const std::string& p);
 // "Rs.12,000/- (Rupees Twelve Thousand Only)" under `name`.
 V money_ctx(Ctx& ctx, const std::string& name, const std::string& key);
 // "Eleven (11)" under `name`.

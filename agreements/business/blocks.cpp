@@ -260,10 +260,7 @@ Blocks entity_intro(const Ctx& ctx, const std::string& p, const std::string& lab
 
 void person_ctx(Ctx& ctx, const std::string& p) {
     party_ctx(ctx, p);
-    for (const char* suffix : {"_name", "_father", "_age", "_occ", "_addr"}) {
-        const std::string key = p + suffix;
-        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));
-    }
+    party_blanks(ctx, p);
 }
 
 Blocks person_intro(const Ctx& ctx, const std::string& p, const std::string& label, const std::string& part) {

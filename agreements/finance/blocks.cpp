@@ -31,12 +31,7 @@ std::vector<Field> optional_party_fields(const std::string& p, const std::string
     return required_when(party_fields(p, address_label), std::move(when));
 }
 
-void blank_party(Ctx& ctx, const std::string& p) {
-    for (const char* k : {"_name", "_father", "_age", "_occ", "_addr"}) {
-        const std::string key = p + k;
-        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));
-    }
-}
+void blank_party(Ctx& ctx, const std::string& p) { party_blanks(ctx, p); }
 
 void pronouns(Ctx& ctx, const std::string& p) {
     const std::string his = ctx.text(p + "_his");

@@ -97,10 +97,7 @@ V put_or_blank(Ctx& ctx, const std::string& key, Format formatter) {
 
 void party_ctx_blank(Ctx& ctx, const std::string& p) {
     party_ctx(ctx, p);
-    for (const char* suffix : {"_name", "_father", "_age", "_occ", "_addr"}) {
-        const std::string key = p + suffix;
-        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));  // party_ctx has formatted the filled ones
-    }
+    party_blanks(ctx, p);
 }
 
 void portion_ctx(Ctx& ctx, const std::string& pfx) {
