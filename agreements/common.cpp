@@ -340,16 +340,17 @@ Blocks boundary_lines(const Ctx& ctx, const std::string& prefix) {
     return out;
 }
 
+Para clause_para(const Clause& clause, const Ctx& ctx, const POpts& opts) {
+    if (const auto* tmpl = std::get_if<std::string>(&clause)) return P(*tmpl, ctx, opts);
+    return P(std::get<std::vector<Run>>(clause), opts);
+}
+
 Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx) {
     Blocks out;
     int n = 0;
-    for (const auto& c : clauses) {
-        POpts o{.space_after = 6, .number = std::to_string(++n) + ".", .indent = CLAUSE_INDENT};
-        if (const auto* tmpl = std::get_if<std::string>(&c))
-            out.push_back(P(*tmpl, ctx, o));
-        else
-            out.push_back(P(std::get<std::vector<Run>>(c), o));
-    }
+    for (const auto& c : clauses)
+        out.push_back(
+            clause_para(c, ctx, {.space_after = 6, .number = std::to_string(++n) + ".", .indent = CLAUSE_INDENT}));
     return out;
 }
 

@@ -92,6 +92,8 @@ std::string party_template(const std::string& p, const std::string& address_word
 using Clause = std::variant<std::string, std::vector<Run>>;
 using Clauses = std::vector<Clause>;
 
+// One paragraph of a clause: a template text through the context, ready-made runs as they are.
+Para clause_para(const Clause& clause, const Ctx& ctx, const POpts& opts);
 // The operator's additional conditions as ready-made "That ..." clauses.
 Clauses extra_clauses(const Ctx& ctx, const std::string& key = "extra_terms");
 // A centred, bold, underlined title (plain text, not a template) kept with the next block.

@@ -328,10 +328,7 @@ std::vector<std::vector<Run>> items_of(const Ctx& ctx, const std::string& key, b
 }
 
 Blocks clauses(const Items& items, const Ctx& ctx) {
-    auto para = [&ctx](const Clause& c, const POpts& o) {
-        if (const auto* tmpl = std::get_if<std::string>(&c)) return P(*tmpl, ctx, o);
-        return P(std::get<std::vector<Run>>(c), o);
-    };
+    auto para = [&ctx](const Clause& c, const POpts& o) { return clause_para(c, ctx, o); };
     Blocks out;
     int n = 0;
     for (const auto& item : items) {

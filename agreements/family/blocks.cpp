@@ -93,11 +93,6 @@ std::string one_line(const std::string& text) {
 
 namespace {
 
-Para clause_para(const Clause& clause, const Ctx& ctx, const POpts& opts) {
-    if (const auto* tmpl = std::get_if<std::string>(&clause)) return P(*tmpl, ctx, opts);
-    return P(std::get<std::vector<Run>>(clause), opts);
-}
-
 // "a", "b", ... "z", then "aa", "ab", ... should a clause ever run past 26 items.
 std::string letters(size_t i) {
     std::string s;

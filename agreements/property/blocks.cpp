@@ -199,14 +199,11 @@ Blocks numbered(const Items& items, const Ctx& ctx) {
 Blocks sub_items(const Clauses& items, const Ctx& ctx, const std::string& letters) {
     Blocks out;
     for (size_t i = 0; i < items.size(); ++i) {
-        POpts o{.space_after = 3,
-                .number = letter_label(i, letters),
-                .indent = CLAUSE_INDENT,
-                .left_indent = CLAUSE_INDENT};
-        if (const auto* tmpl = std::get_if<std::string>(&items[i]))
-            out.push_back(P(*tmpl, ctx, o));
-        else
-            out.push_back(P(std::get<std::vector<Run>>(items[i]), o));
+        out.push_back(clause_para(items[i], ctx,
+                                  {.space_after = 3,
+                                   .number = letter_label(i, letters),
+                                   .indent = CLAUSE_INDENT,
+                                   .left_indent = CLAUSE_INDENT}));
     }
     return out;
 }
