@@ -297,6 +297,14 @@ Clauses extra_clauses(const Ctx& ctx, const std::string& key) {
     return out;
 }
 
+Para document_title(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14});
+}
+
+Para joining_line(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.align = Align::Center, .bold = true, .space_after = 8});
+}
+
 Para centred_title(std::string text, double space_before, double space_after) {
     return P(std::vector<Run>{text_run(std::move(text), true, true)},
              {.align = Align::Center, .space_before = space_before, .space_after = space_after, .keep_with_next = true});

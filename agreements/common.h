@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -96,6 +97,10 @@ using Clauses = std::vector<Clause>;
 Para clause_para(const Clause& clause, const Ctx& ctx, const POpts& opts);
 // The operator's additional conditions as ready-made "That ..." clauses.
 Clauses extra_clauses(const Ctx& ctx, const std::string& key = "extra_terms");
+// The document's title from a template: centred, 18 points, bold, underlined, 14 points after.
+Para document_title(std::string_view tmpl, const Ctx& ctx);
+// The centred, bold line between two party descriptions ("AND", "IN FAVOUR OF"), 8 points after.
+Para joining_line(std::string_view tmpl, const Ctx& ctx);
 // A centred, bold, underlined title (plain text, not a template) kept with the next block.
 Para centred_title(std::string text, double space_before, double space_after);
 // The lines of a multi-line field (lines_of) as runs tagged with `key`.

@@ -374,14 +374,13 @@ class EmploymentAgreement final : public AgreementType {
 
     static Blocks agreement_head(const Ctx& ctx) {
         Blocks doc;
-        doc.push_back(P("{doc_title}", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
+        doc.push_back(document_title("{doc_title}", ctx));
         doc.push_back(P("This Employment Agreement is made and executed on this **{exec_date}**, at **{place}**, by "
                         "and between:",
                         ctx, {.space_after = 10}));
         doc.push_back(P(firm_template(ctx, "er"), ctx, {.bold = true}));
         doc.push_back(hereinafter(ctx, "er", "EMPLOYER", "ONE", is_firm(ctx, "er")));
-        doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(joining_line("AND", ctx));
         doc.push_back(P(party_template("em"), ctx, {.bold = true}));
         doc.push_back(hereinafter(ctx, "em", "EMPLOYEE", "OTHER"));
         doc.push_back(P("WHEREAS the EMPLOYER is engaged in business at {posting} and is in need of a suitable person "

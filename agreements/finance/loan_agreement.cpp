@@ -244,18 +244,17 @@ class LoanAgreement final : public AgreementType {
         ctx.optional("pdc_bank", "pdc_bank", [](const std::string& r) { return ", drawn on " + rstrip(r, "."); });
 
         Blocks doc;
-        doc.push_back(P("LOAN AGREEMENT", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
+        doc.push_back(document_title("LOAN AGREEMENT", ctx));
         doc.push_back(P("This Loan Agreement is made and executed on this **{exec_date}**, at **{place}**, by and "
                         "between:",
                         ctx, {.space_after = 10}));
         doc.push_back(P(party_template("ld"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("LENDER", "ld", "FIRST"), ctx, {.space_after = 8}));
-        doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(joining_line("AND", ctx));
         doc.push_back(P(party_template("br"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("BORROWER", "br", "SECOND"), ctx, {.space_after = 8}));
         if (guarantor) {
-            doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+            doc.push_back(joining_line("AND", ctx));
             doc.push_back(P(party_template("gr"), ctx, {.bold = true}));
             doc.push_back(P(hereinafter_template("GUARANTOR", "gr", "THIRD",
                                                  "{gr_his} heirs, legal representatives, executors and administrators"),

@@ -151,14 +151,13 @@ class RentalAgreement final : public AgreementType {
         city_ctx(ctx);
 
         Blocks doc;
-        doc.push_back(P("RENTAL AGREEMENT", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
+        doc.push_back(document_title("RENTAL AGREEMENT", ctx));
         doc.push_back(P("This Rental Agreement is made and executed on this **{exec_date}**, at **{place}**, by and "
                         "between:",
                         ctx, {.space_after = 10}));
         doc.push_back(P(party_template("ll"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("LANDLORD", "ll", "ONE"), ctx, {.space_after = 8}));
-        doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(joining_line("AND", ctx));
         doc.push_back(P(party_template("tn", "Permanent Resident of"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("TENANT", "tn", "OTHER"), ctx, {.space_after = 10}));
         doc.push_back(P("WHEREAS the LANDLORD is the absolute owner and peaceful possessor of the {prem_type} premises "

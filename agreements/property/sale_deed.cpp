@@ -214,13 +214,12 @@ class SaleDeed final : public AgreementType {
         if (ec) months_ctx(ctx, "ec_years", "ec_years");
 
         Blocks out;
-        out.push_back(P("{doc_caps}", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
+        out.push_back(document_title("{doc_caps}", ctx));
         out.push_back(P("This {doc} is made and executed on this **{exec_date}**, at **{place}**, by:", ctx,
                         {.space_after = 10}));
         out.push_back(P(party_template("vd"), ctx, {.bold = true}));
         out.push_back(P(hereinafter_template("VENDOR", "vd", "ONE"), ctx, {.space_after = 8}));
-        out.push_back(P("IN FAVOUR OF", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        out.push_back(joining_line("IN FAVOUR OF", ctx));
         out.push_back(P(party_template("ve"), ctx, {.bold = true}));
         out.push_back(P(hereinafter_template("VENDEE", "ve", "OTHER"), ctx, {.space_after = 10}));
         for (size_t i = 0; i < links.size(); ++i)
