@@ -305,6 +305,15 @@ Para joining_line(std::string_view tmpl, const Ctx& ctx) {
     return P(tmpl, ctx, {.align = Align::Center, .bold = true, .space_after = 8});
 }
 
+Para execution_line(const std::string& what, const Ctx& ctx, const std::string& by) {
+    return P("This " + what + " is made and executed on this **{exec_date}**, at **{place}**, " + by + ":", ctx,
+             {.space_after = 10});
+}
+
+Para witnesseth_line(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true});
+}
+
 Para centred_title(std::string text, double space_before, double space_after) {
     return P(std::vector<Run>{text_run(std::move(text), true, true)},
              {.align = Align::Center, .space_before = space_before, .space_after = space_after, .keep_with_next = true});

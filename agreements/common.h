@@ -101,6 +101,10 @@ Clauses extra_clauses(const Ctx& ctx, const std::string& key = "extra_terms");
 Para document_title(std::string_view tmpl, const Ctx& ctx);
 // The centred, bold line between two party descriptions ("AND", "IN FAVOUR OF"), 8 points after.
 Para joining_line(std::string_view tmpl, const Ctx& ctx);
+// "This <what> is made and executed on this **{exec_date}**, at **{place}**, <by>:", 10 points after.
+Para execution_line(const std::string& what, const Ctx& ctx, const std::string& by = "by and between");
+// The bold, underlined "NOW THIS ... WITNESSETH ..." line, kept with the next block.
+Para witnesseth_line(std::string_view tmpl, const Ctx& ctx);
 // A centred, bold, underlined title (plain text, not a template) kept with the next block.
 Para centred_title(std::string text, double space_before, double space_after);
 // The lines of a multi-line field (lines_of) as runs tagged with `key`.

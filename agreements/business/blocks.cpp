@@ -351,9 +351,7 @@ Para heading(std::string_view text, const Ctx& ctx, double space_before, double 
               .space_after = space_after, .keep_with_next = true});
 }
 
-Para witnesseth(std::string_view text, const Ctx& ctx) {
-    return P(text, ctx, {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true});
-}
+Para witnesseth(std::string_view text, const Ctx& ctx) { return witnesseth_line(text, ctx); }
 
 std::string arbitration(const std::string& doc) {
     return replace_all(

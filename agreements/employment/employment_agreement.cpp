@@ -375,9 +375,7 @@ class EmploymentAgreement final : public AgreementType {
     static Blocks agreement_head(const Ctx& ctx) {
         Blocks doc;
         doc.push_back(document_title("{doc_title}", ctx));
-        doc.push_back(P("This Employment Agreement is made and executed on this **{exec_date}**, at **{place}**, by "
-                        "and between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(execution_line("Employment Agreement", ctx));
         doc.push_back(P(firm_template(ctx, "er"), ctx, {.bold = true}));
         doc.push_back(hereinafter(ctx, "er", "EMPLOYER", "ONE", is_firm(ctx, "er")));
         doc.push_back(joining_line("AND", ctx));
@@ -391,8 +389,7 @@ class EmploymentAgreement final : public AgreementType {
         doc.push_back(P("AND WHEREAS the EMPLOYER has agreed to employ the EMPLOYEE, and the parties desire to record "
                         "the terms and conditions of the employment in writing.",
                         ctx, {.space_after = 10}));
-        doc.push_back(P("NOW THIS AGREEMENT WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line("NOW THIS AGREEMENT WITNESSETH AS FOLLOWS:", ctx));
         return doc;
     }
 

@@ -245,9 +245,7 @@ class LoanAgreement final : public AgreementType {
 
         Blocks doc;
         doc.push_back(document_title("LOAN AGREEMENT", ctx));
-        doc.push_back(P("This Loan Agreement is made and executed on this **{exec_date}**, at **{place}**, by and "
-                        "between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(execution_line("Loan Agreement", ctx));
         doc.push_back(P(party_template("ld"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("LENDER", "ld", "FIRST"), ctx, {.space_after = 8}));
         doc.push_back(joining_line("AND", ctx));
@@ -266,8 +264,7 @@ class LoanAgreement final : public AgreementType {
                             (guarantor ? ", the GUARANTOR having agreed to stand as guarantor for its repayment" : "") +
                             ".",
                         ctx, {.space_before = 2, .space_after = 10}));
-        doc.push_back(P("NOW THIS LOAN AGREEMENT WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line("NOW THIS LOAN AGREEMENT WITNESSETH AS FOLLOWS:", ctx));
 
         Clauses clauses = {
             "That the LENDER agrees to lend and the BORROWER agrees to borrow a sum of **{principal}** (hereinafter "

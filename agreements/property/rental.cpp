@@ -152,9 +152,7 @@ class RentalAgreement final : public AgreementType {
 
         Blocks doc;
         doc.push_back(document_title("RENTAL AGREEMENT", ctx));
-        doc.push_back(P("This Rental Agreement is made and executed on this **{exec_date}**, at **{place}**, by and "
-                        "between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(execution_line("Rental Agreement", ctx));
         doc.push_back(P(party_template("ll"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("LANDLORD", "ll", "ONE"), ctx, {.space_after = 8}));
         doc.push_back(joining_line("AND", ctx));
@@ -167,8 +165,7 @@ class RentalAgreement final : public AgreementType {
                         "{purpose} purpose on a monthly rent of **{rent}**, and the LANDLORD has agreed to let out "
                         "the same on the following terms and conditions:",
                         ctx, {.space_after = 10}));
-        doc.push_back(P("NOW THIS RENTAL AGREEMENT WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line("NOW THIS RENTAL AGREEMENT WITNESSETH AS FOLLOWS:", ctx));
 
         Clauses clauses = {
             "That the tenancy shall be for a period of **{months} months** commencing from **{start}** and ending "

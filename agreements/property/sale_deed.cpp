@@ -215,8 +215,7 @@ class SaleDeed final : public AgreementType {
 
         Blocks out;
         out.push_back(document_title("{doc_caps}", ctx));
-        out.push_back(P("This {doc} is made and executed on this **{exec_date}**, at **{place}**, by:", ctx,
-                        {.space_after = 10}));
+        out.push_back(execution_line("{doc}", ctx, "by"));
         out.push_back(P(party_template("vd"), ctx, {.bold = true}));
         out.push_back(P(hereinafter_template("VENDOR", "vd", "ONE"), ctx, {.space_after = 8}));
         out.push_back(joining_line("IN FAVOUR OF", ctx));
@@ -236,8 +235,7 @@ class SaleDeed final : public AgreementType {
                         "Schedule Property, and the VENDEE agreed to purchase the same for a total sale "
                         "consideration of **{price}**, which is the best price obtainable in the market.",
                         ctx, {.space_after = 10}));
-        out.push_back(P("NOW THIS {doc_caps} WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        out.push_back(witnesseth_line("NOW THIS {doc_caps} WITNESSETH AS FOLLOWS:", ctx));
 
         Run no_claim = text_run("and the VENDOR has no further claim whatsoever against the VENDEE towards the sale "
                                 "consideration.");
