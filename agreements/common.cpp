@@ -29,6 +29,15 @@ const std::vector<Field> WITNESS_FIELDS = {
     {.key = "w2_addr", .label = "Witness 2 Address", .required = false},
 };
 
+Field exec_date_field(const std::string& label) {
+    return {.key = "exec_date", .label = label, .kind = Kind::Date, .default_value = dmy(start_date()),
+            .hint = "DD-MM-YYYY"};
+}
+
+Field place_field(const std::string& hint) {
+    return {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana", .hint = hint};
+}
+
 std::vector<Field> party_fields(const std::string& p, const std::string& address_label) {
     return {
         {.key = p + "_sal", .label = "Salutation", .kind = Kind::Choice, .default_value = "Mr.",
@@ -149,6 +158,13 @@ void party_ctx(Ctx& ctx, const std::string& p) {
     ctx.set_text(p + "_his", pronoun(ctx.raw(p + "_sal")));
 }
 
+void party_blanks(Ctx& ctx, const std::string& p) {
+    for (const char* suffix : {"_name", "_father", "_age", "_occ", "_addr"}) {
+        const std::string key = p + suffix;
+        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));  // party_ctx has formatted the filled ones
+    }
+}
+
 V money_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
     return ctx.derived(name, key, [](const std::string& r) -> std::optional<std::string> {
         auto a = parse_amount(r);
@@ -175,11 +191,7 @@ V blank_or(Ctx& ctx, const std::string& name, const std::string& key, Format fn,
 }
 
 void term_ctx(Ctx& ctx, const std::string& start_key, const std::string& months_key) {
-    ctx.derived("start", start_key, [](const std::string& r) -> std::optional<std::string> {
-        auto d = parse_date(r);
-        if (!d) return std::nullopt;
-        return short_date(*d);
-    });
+    short_date_ctx(ctx, "start", start_key);
     months_ctx(ctx, "months", months_key);
     if (ctx.has(start_key) && ctx.has(months_key)) {
         auto start = parse_date(ctx.raw(start_key));
@@ -285,64 +297,139 @@ Clauses extra_clauses(const Ctx& ctx, const std::string& key) {
     return out;
 }
 
-Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx) {
-    Blocks out;
-    int n = 0;
-    for (const auto& c : clauses) {
-        POpts o{.space_after = 6, .number = std::to_string(++n) + ".", .indent = CLAUSE_INDENT};
-        if (const auto* tmpl = std::get_if<std::string>(&c))
-            out.push_back(P(*tmpl, ctx, o));
-        else
-            out.push_back(P(std::get<std::vector<Run>>(c), o));
+Para document_title(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14});
+}
+
+Para joining_line(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.align = Align::Center, .bold = true, .space_after = 8});
+}
+
+Para execution_line(const std::string& what, const Ctx& ctx, const std::string& by) {
+    return P("This " + what + " is made and executed on this **{exec_date}**, at **{place}**, " + by + ":", ctx,
+             {.space_after = 10});
+}
+
+Para witnesseth_line(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true});
+}
+
+Para centred_title(std::string text, double space_before, double space_after) {
+    return P(std::vector<Run>{text_run(std::move(text), true, true)},
+             {.align = Align::Center, .space_before = space_before, .space_after = space_after, .keep_with_next = true});
+}
+
+std::vector<Run> tagged_lines(const Ctx& ctx, const std::string& key) {
+    std::vector<Run> out;
+    for (const auto& line : lines_of(ctx, key)) {
+        Run r = text_run(line);
+        r.field = key;
+        out.push_back(std::move(r));
     }
     return out;
 }
 
-Blocks schedule(const Ctx& ctx, const std::string& title, const std::string& key) {
-    auto lines = lines_of(ctx, key);
-    if (lines.empty()) return {};
+Blocks numbered_items(std::vector<Run> items) {
     Blocks out;
-    out.push_back(P(std::vector<Run>{text_run(title, true, true)},
-                    {.align = Align::Center, .space_before = 24, .space_after = 8, .keep_with_next = true}));
     int n = 0;
-    for (const auto& line : lines) {
-        Run r = text_run(line);
-        r.field = key;
-        out.push_back(P(std::vector<Run>{r}, {.align = Align::Left,
-                                              .space_after = 3,
-                                              .number = std::to_string(++n) + ".",
-                                              .indent = CLAUSE_INDENT}));
+    for (auto& r : items)
+        out.push_back(P(std::vector<Run>{std::move(r)}, {.align = Align::Left,
+                                                         .space_after = 3,
+                                                         .number = std::to_string(++n) + ".",
+                                                         .indent = CLAUSE_INDENT}));
+    return out;
+}
+
+Blocks boundary_lines(const Ctx& ctx, const std::string& prefix) {
+    static const char* const sides[] = {"North", "South", "East", "West"};
+    static const char* const keys[] = {"north", "south", "east", "west"};
+    Blocks out;
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(P("{" + prefix + keys[i] + "}", ctx,
+                        {.align = Align::Left,
+                         .bold = true,
+                         .space_after = 2,
+                         .number = std::string(sides[i]) + "  :",
+                         .indent = BOUNDARY_INDENT,
+                         .left_indent = 24,
+                         .keep_with_next = i < 3}));
+    }
+    return out;
+}
+
+Para clause_para(const Clause& clause, const Ctx& ctx, const POpts& opts) {
+    if (const auto* tmpl = std::get_if<std::string>(&clause)) return P(*tmpl, ctx, opts);
+    return P(std::get<std::vector<Run>>(clause), opts);
+}
+
+Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx) {
+    Blocks out;
+    int n = 0;
+    for (const auto& c : clauses)
+        out.push_back(
+            clause_para(c, ctx, {.space_after = 6, .number = std::to_string(++n) + ".", .indent = CLAUSE_INDENT}));
+    return out;
+}
+
+Blocks schedule(const Ctx& ctx, const std::string& title, const std::string& key) {
+    std::vector<Run> items = tagged_lines(ctx, key);
+    if (items.empty()) return {};
+    Blocks out{centred_title(title, 24, 8)};
+    append(out, numbered_items(std::move(items)));
+    return out;
+}
+
+void witness_entries(Ctx& ctx) {
+    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
+    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
+    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
+    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
+}
+
+std::vector<Para> witness_lines(const Ctx& ctx, int n, double space_before) {
+    const std::string w = std::to_string(n);
+    return {
+        P(std::vector<Run>{text_run(w + ". " + blank(22))},
+          {.align = Align::Left, .space_before = space_before, .space_after = 2}),
+        P("Name: {w" + w + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
+        P("Address: {w" + w + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
+    };
+}
+
+std::vector<Para> signature_column(const Ctx& ctx, const std::string& role, const std::string& p,
+                                   double space_before) {
+    return {
+        P(std::vector<Run>{text_run(blank(22))},
+          {.align = Align::Center, .space_before = space_before, .space_after = 2}),
+        P(std::vector<Run>{text_run(role, true)}, {.align = Align::Center, .space_after = 0}),
+        P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
+    };
+}
+
+Blocks witnessed_signatures(Ctx& ctx, const std::vector<std::vector<Para>>& columns,
+                            const std::vector<Para>& beside_rest) {
+    Blocks out;
+    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
+                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
+    witness_entries(ctx);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        Columns row;
+        row.widths = {0.5, 0.5};
+        row.keep_with_next = i + 1 < columns.size();
+        row.cols.push_back(i < 2 ? witness_lines(ctx, static_cast<int>(i) + 1) : beside_rest);
+        row.cols.push_back(columns[i]);
+        out.push_back(std::move(row));
     }
     return out;
 }
 
 Blocks witness_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties) {
-    Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
-                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
-    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
-    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
-    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
-    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
-    size_t rows = parties.size() < 2 ? parties.size() : 2;
-    for (size_t i = 0; i < rows; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const auto& [role, p] = parties[i];
-        Columns row;
-        row.widths = {0.5, 0.5};
-        row.keep_with_next = i + 1 < parties.size();
-        row.cols.push_back({
-            P(std::vector<Run>{text_run(n + ". " + blank(22))}, {.align = Align::Left, .space_before = 26, .space_after = 2}),
-            P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
-            P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
-        });
-        row.cols.push_back({
-            P(std::vector<Run>{text_run(blank(22))}, {.align = Align::Center, .space_before = 26, .space_after = 2}),
-            P(std::vector<Run>{text_run(role, true)}, {.align = Align::Center, .space_after = 0}),
-            P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
-        });
-        out.push_back(std::move(row));
-    }
+    std::vector<std::vector<Para>> columns;
+    for (size_t i = 0; i < parties.size() && i < 2; ++i)
+        columns.push_back(signature_column(ctx, parties[i].first, parties[i].second));
+    Blocks out = witnessed_signatures(ctx, columns);
+    // A party beyond the second is not printed here, yet the last row still keeps with what follows.
+    if (parties.size() > 2) std::get<Columns>(out.back()).keep_with_next = true;
     return out;
 }
 
@@ -351,8 +438,7 @@ Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& paye
                      const std::string& pfx) {
     std::string fragment = payment_ctx(ctx, pfx);
     Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("RECEIPT", true, true)},
-                    {.align = Align::Center, .space_before = 28, .space_after = 10, .keep_with_next = true}));
+    out.push_back(centred_title("RECEIPT", 28, 10));
     out.push_back(P("Received from **{" + payer + "_sal} {" + payer + "_name}**, the " + payer_role +
                         " herein, a sum of **{" + amount + "}** " + purpose + ", by way of " + fragment + ".",
                     ctx, {.space_after = 10, .keep_with_next = true}));
@@ -375,49 +461,35 @@ Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& paye
 
 Blocks property_schedule(const Ctx& ctx, const std::string& area) {
     Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("SCHEDULE OF PROPERTY", true, true)},
-                    {.align = Align::Center, .space_before = 18, .space_after = 8, .keep_with_next = true}));
+    out.push_back(centred_title("SCHEDULE OF PROPERTY", 18, 8));
     out.push_back(P("All that {prop_type} bearing **{prop_no}**{floor}{survey_no}, {locality}, situated at {village}, "
                     "{mandal} Mandal, {district} District{muni}, " +
                         area + ", and bounded as follows:",
                     ctx, {.space_after = 6, .keep_with_next = true}));
-    const char* sides[] = {"North", "South", "East", "West"};
-    const char* keys[] = {"north", "south", "east", "west"};
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(P(std::string("{") + keys[i] + "}", ctx,
-                        {.align = Align::Left,
-                         .bold = true,
-                         .space_after = 2,
-                         .number = std::string(sides[i]) + "  :",
-                         .indent = BOUNDARY_INDENT,
-                         .left_indent = 24,
-                         .keep_with_next = i < 3}));
-    }
+    append(out, boundary_lines(ctx));
     return out;
 }
 
-// ---------------------------------------------------------------- dates and party intros (sale, leave and license, gift)
+// ---------------------------------------------------------------- dates and party intros
+
+std::optional<std::string> long_date_of(const std::string& raw) {
+    auto d = parse_date(raw);
+    if (!d) return std::nullopt;
+    return long_date(*d);
+}
+
+std::optional<std::string> short_date_of(const std::string& raw) {
+    auto d = parse_date(raw);
+    if (!d) return std::nullopt;
+    return short_date(*d);
+}
 
 V long_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
-    return ctx.derived(
-        name, key,
-        [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        },
-        label);
+    return ctx.derived(name, key, long_date_of, label);
 }
 
 V short_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
-    return ctx.derived(
-        name, key,
-        [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return short_date(*d);
-        },
-        label);
+    return ctx.derived(name, key, short_date_of, label);
 }
 
 std::string hereinafter_template(const std::string& role, const std::string& p, const std::string& part,

@@ -9,7 +9,9 @@
 // entries stored earlier, so the context function must run first.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -31,6 +33,11 @@ std::string blank(size_t n);
 extern const Field FITTINGS_FIELD;      // fittings
 extern const Field EXTRA_TERMS_FIELD;   // extra_terms
 extern const std::vector<Field> WITNESS_FIELDS;  // w1_name, w1_addr, w2_name, w2_addr
+
+// exec_date: the date of the instrument, defaulting to the day the program started.
+Field exec_date_field(const std::string& label = "Date of Agreement");
+// place: "Place of Execution", defaulting to "Hyderabad, Telangana".
+Field place_field(const std::string& hint = "");
 
 // The nine fields of a person: {p}_sal, _name, _rel, _father, _age, _occ, _addr, _mobile, _aadhaar.
 std::vector<Field> party_fields(const std::string& p, const std::string& address_label = "Residential Address");
@@ -55,6 +62,9 @@ std::string num(const std::string& text);
 
 // {p}_sal, _name, _rel, _father, _age, _occ, _addr, _mob, _aad and _his.
 void party_ctx(Ctx& ctx, const std::string& p);
+// After party_ctx, for a party that is printed even while its fields are optional: every empty
+// name, father's name, age, occupation and address shows as its placeholder, never as nothing.
+void party_blanks(Ctx& ctx, const std::string& p);
 // "Rs.12,000/- (Rupees Twelve Thousand Only)" under `name`.
 V money_ctx(Ctx& ctx, const std::string& name, const std::string& key);
 // "Eleven (11)" under `name`.
@@ -83,12 +93,44 @@ std::string party_template(const std::string& p, const std::string& address_word
 using Clause = std::variant<std::string, std::vector<Run>>;
 using Clauses = std::vector<Clause>;
 
+// One paragraph of a clause: a template text through the context, ready-made runs as they are.
+Para clause_para(const Clause& clause, const Ctx& ctx, const POpts& opts);
 // The operator's additional conditions as ready-made "That ..." clauses.
 Clauses extra_clauses(const Ctx& ctx, const std::string& key = "extra_terms");
+// The document's title from a template: centred, 18 points, bold, underlined, 14 points after.
+Para document_title(std::string_view tmpl, const Ctx& ctx);
+// The centred, bold line between two party descriptions ("AND", "IN FAVOUR OF"), 8 points after.
+Para joining_line(std::string_view tmpl, const Ctx& ctx);
+// "This <what> is made and executed on this **{exec_date}**, at **{place}**, <by>:", 10 points after.
+Para execution_line(const std::string& what, const Ctx& ctx, const std::string& by = "by and between");
+// The bold, underlined "NOW THIS ... WITNESSETH ..." line, kept with the next block.
+Para witnesseth_line(std::string_view tmpl, const Ctx& ctx);
+// A centred, bold, underlined title (plain text, not a template) kept with the next block.
+Para centred_title(std::string text, double space_before, double space_after);
+// The lines of a multi-line field (lines_of) as runs tagged with `key`.
+std::vector<Run> tagged_lines(const Ctx& ctx, const std::string& key);
+// One left-aligned paragraph per item, numbered "1.", "2.", ... with the clause indent, 3 points after.
+Blocks numbered_items(std::vector<Run> items);
+// The four boundary lines "North  :", "South  :", "East  :", "West  :" of a schedule, from the
+// entries prefix + "north", "south", "east" and "west", each value in bold.
+Blocks boundary_lines(const Ctx& ctx, const std::string& prefix = "");
 // Numbered paragraphs "1.", "2.", ... with a hanging indent.
 Blocks numbered_clauses(const Clauses& clauses, const Ctx& ctx);
 // A titled, numbered list from a multi-line field; nothing when the field is empty.
 Blocks schedule(const Ctx& ctx, const std::string& title, const std::string& key);
+// w1_name, w1_addr, w2_name, w2_addr for printing: the typed text, or a line to fill by hand (20
+// underscores for a name, 18 for an address), tagged with the field but not a placeholder.
+void witness_entries(Ctx& ctx);
+// Witness n (1 or 2) as a column: "n. ____", "Name: {wn_name}", "Address: {wn_addr}".
+// witness_entries() must have run.
+std::vector<Para> witness_lines(const Ctx& ctx, int n, double space_before = 26);
+// A party's signature as a column: the signature line, the role in bold, "({p_sal} {p_name})".
+std::vector<Para> signature_column(const Ctx& ctx, const std::string& role, const std::string& p,
+                                   double space_before = 26);
+// "WITNESSES:" and one row per signature column: witness 1 and witness 2 on the left of the first
+// two, `beside_rest` on the left of any further ones. Each row keeps with the next but the last.
+Blocks witnessed_signatures(Ctx& ctx, const std::vector<std::vector<Para>>& columns,
+                            const std::vector<Para>& beside_rest = {});
 // "WITNESSES:" and up to two rows: a witness on the left, a party's signature on the right.
 // `parties` are (role label, prefix) pairs such as {"LANDLORD", "ll"}.
 Blocks witness_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties);
@@ -99,8 +141,11 @@ Blocks receipt_block(Ctx& ctx, const std::string& payer, const std::string& paye
 // "SCHEDULE OF PROPERTY" with its description and four boundary lines.
 Blocks property_schedule(const Ctx& ctx, const std::string& area);
 
-// ---------------------------------------------------------------- dates and party intros (sale, leave and license, gift)
+// ---------------------------------------------------------------- dates and party intros
 
+// For Ctx::derived: "27th day of October, 2026" / "16th September, 2023" (none when not a date).
+std::optional<std::string> long_date_of(const std::string& raw);
+std::optional<std::string> short_date_of(const std::string& raw);
 // A date field as "27th day of October, 2026" under `name`; the placeholder when empty or invalid.
 V long_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label = "");
 // A date field as "16th September, 2023" under `name`; the placeholder when empty or invalid.

@@ -83,11 +83,7 @@ std::string describe_constitution(const std::string& constitution) {
 
 // ---------------------------------------------------------------- fields
 
-const std::vector<Field> EXEC_FIELDS = {
-    {.key = "exec_date", .label = "Date of Agreement", .kind = Kind::Date, .default_value = TODAY,
-     .hint = "DD-MM-YYYY"},
-    {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
-};
+const std::vector<Field> EXEC_FIELDS = {exec_date_field("Date of Agreement"), place_field()};
 
 std::vector<Field> entity_fields(const std::string& p, const std::string& constitution, const std::string& desig) {
     const std::string const_key = p + "_const";
@@ -190,24 +186,13 @@ V pct_ctx(Ctx& ctx, const std::string& name, const std::string& key) { return ct
 V count_ctx(Ctx& ctx, const std::string& name, const std::string& key) { return months_ctx(ctx, name, key); }
 
 V date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
-    return ctx.derived(
-        name, key,
-        [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return short_date(*d);
-        },
-        label);
+    return short_date_ctx(ctx, name, key, label);
 }
 
 V money_or_blank(Ctx& ctx, const std::string& name, const std::string& key) { return money_ctx(ctx, name, key); }
 
 void exec_ctx(Ctx& ctx) {
-    ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-        auto d = parse_date(r);
-        if (!d) return std::nullopt;
-        return long_date(*d);
-    });
+    long_date_ctx(ctx, "exec_date", "exec_date");
     ctx.put("place");
     city_ctx(ctx, "place");
     if (ctx.is_field("effective") && ctx.has("effective")) {
@@ -275,10 +260,7 @@ Blocks entity_intro(const Ctx& ctx, const std::string& p, const std::string& lab
 
 void person_ctx(Ctx& ctx, const std::string& p) {
     party_ctx(ctx, p);
-    for (const char* suffix : {"_name", "_father", "_age", "_occ", "_addr"}) {
-        const std::string key = p + suffix;
-        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));
-    }
+    party_blanks(ctx, p);
 }
 
 Blocks person_intro(const Ctx& ctx, const std::string& p, const std::string& label, const std::string& part) {
@@ -317,21 +299,10 @@ Para and_para() {
 }
 
 Blocks numbered_lines(const Ctx& ctx, const std::string& key, int blanks) {
-    std::vector<Run> lines;
-    for (const auto& line : lines_of(ctx, key)) {
-        Run r = text_run(line);
-        r.field = key;
-        lines.push_back(std::move(r));
-    }
+    std::vector<Run> lines = tagged_lines(ctx, key);
     if (lines.empty())
         for (int i = 0; i < blanks; ++i) lines.push_back(run_of(ctx.ph(key)));
-    Blocks out;
-    int n = 0;
-    for (auto& r : lines)
-        out.push_back(P(std::vector<Run>{std::move(r)},
-                        {.align = Align::Left, .space_after = 3, .number = std::to_string(++n) + ".",
-                         .indent = CLAUSE_INDENT}));
-    return out;
+    return numbered_items(std::move(lines));
 }
 
 std::vector<std::vector<Run>> items_of(const Ctx& ctx, const std::string& key, bool blank_if_empty) {
@@ -357,10 +328,7 @@ std::vector<std::vector<Run>> items_of(const Ctx& ctx, const std::string& key, b
 }
 
 Blocks clauses(const Items& items, const Ctx& ctx) {
-    auto para = [&ctx](const Clause& c, const POpts& o) {
-        if (const auto* tmpl = std::get_if<std::string>(&c)) return P(*tmpl, ctx, o);
-        return P(std::get<std::vector<Run>>(c), o);
-    };
+    auto para = [&ctx](const Clause& c, const POpts& o) { return clause_para(c, ctx, o); };
     Blocks out;
     int n = 0;
     for (const auto& item : items) {
@@ -383,9 +351,7 @@ Para heading(std::string_view text, const Ctx& ctx, double space_before, double 
               .space_after = space_after, .keep_with_next = true});
 }
 
-Para witnesseth(std::string_view text, const Ctx& ctx) {
-    return P(text, ctx, {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true});
-}
+Para witnesseth(std::string_view text, const Ctx& ctx) { return witnesseth_line(text, ctx); }
 
 std::string arbitration(const std::string& doc) {
     return replace_all(
@@ -424,14 +390,6 @@ std::vector<std::string> boilerplate(const std::string& doc) {
 // ---------------------------------------------------------------- signatures
 
 Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
-    Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
-                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
-    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
-    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
-    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
-    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
-
     auto line = [](double before, double after) {
         return P(std::vector<Run>{text_run(SIGN_LINE)},
                  {.align = Align::Center, .space_before = before, .space_after = after});
@@ -440,25 +398,9 @@ Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
         return P(std::vector<Run>{text_run(text, true)}, {.align = Align::Center, .space_after = after});
     };
 
-    for (size_t i = 0; i < signers.size(); ++i) {
-        const auto& s = signers[i];
+    std::vector<std::vector<Para>> columns;
+    for (const auto& s : signers) {
         const std::string& p = s.prefix;
-        Columns row;
-        row.widths = {0.5, 0.5};
-        row.keep_with_next = i + 1 < signers.size();
-
-        if (i < 2) {
-            const std::string n = std::to_string(i + 1);
-            row.cols.push_back({
-                P(std::vector<Run>{text_run(n + ". " + SIGN_LINE)},
-                  {.align = Align::Left, .space_before = 26, .space_after = 2}),
-                P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
-                P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
-            });
-        } else {
-            row.cols.push_back({P(std::vector<Run>{}, {.align = Align::Left})});
-        }
-
         std::vector<Para> right;
         if (s.kind == SignerKind::Entity && is_firm(ctx.raw(p + "_const"))) {
             right.push_back(P("For {" + p + "_pre}{" + p + "_name}", ctx,
@@ -473,14 +415,11 @@ Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
             right.push_back(role(s.role, 0));
             right.push_back(P("({" + p + "_pre}{" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}));
         } else {
-            right.push_back(line(26, 2));
-            right.push_back(role(s.role, 0));
-            right.push_back(P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}));
+            right = signature_column(ctx, s.role, p);
         }
-        row.cols.push_back(std::move(right));
-        out.push_back(std::move(row));
+        columns.push_back(std::move(right));
     }
-    return out;
+    return witnessed_signatures(ctx, columns, {P(std::vector<Run>{}, {.align = Align::Left})});
 }
 
 }  // namespace vellumark::business

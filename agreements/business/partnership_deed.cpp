@@ -210,11 +210,8 @@ class PartnershipDeed final : public AgreementType {
                                          : ctx.ph("p1_cap", "Total Capital"));
 
         Blocks doc;
-        doc.push_back(P("PARTNERSHIP DEED", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
-        doc.push_back(P("This Deed of Partnership is made and executed on this **{exec_date}**, at **{place}**, by "
-                        "and between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(document_title("PARTNERSHIP DEED", ctx));
+        doc.push_back(execution_line("Deed of Partnership", ctx));
         for (int i = 0; i < n; ++i) {
             if (i > 0) doc.push_back(and_para());
             append(doc, person_intro(ctx, pfx(i + 1), ORDINALS[i] + " PARTNER", part_name(i, n)));

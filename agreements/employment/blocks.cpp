@@ -183,14 +183,7 @@ V period_ctx(Ctx& ctx, const std::string& name, const std::string& key, const st
 }
 
 V date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
-    return ctx.derived(
-        name, key,
-        [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return short_date(*d);
-        },
-        label);
+    return short_date_ctx(ctx, name, key, label);
 }
 
 // ---------------------------------------------------------------- salary break-up
@@ -232,8 +225,7 @@ Blocks salary_table(const Ctx& ctx, const std::string& key, const std::string& t
     };
 
     Blocks out;
-    out.push_back(P(std::vector<Run>{text_run(title, true, true)},
-                    {.align = Align::Center, .space_before = 24, .space_after = 8, .keep_with_next = true}));
+    out.push_back(centred_title(title, 24, 8));
     out.push_back(row("Component", amount_head, true, true));
     for (size_t i = 0; i < rows.size(); ++i) {
         bool last = i + 1 == rows.size();
@@ -262,41 +254,11 @@ std::vector<Para> firm_signature(const Ctx& ctx, const std::string& p, const std
 }
 
 std::vector<Para> person_signature(const Ctx& ctx, const std::string& p, const std::string& role) {
-    const std::string q = "{" + p;
-    return {
-        centred({text_run(SIGN_LINE)}, 26, 2),
-        centred({text_run(role, true)}, 0, 0),
-        P("(" + q + "_sal} " + q + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
-    };
+    return signature_column(ctx, role, p);
 }
 
 Blocks signature_rows(Ctx& ctx, const std::vector<std::vector<Para>>& rights) {
-    Blocks out;
-    out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
-                    {.align = Align::Left, .space_after = 4, .keep_with_next = true}));
-    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
-    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
-    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
-    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
-    for (size_t i = 0; i < rights.size(); ++i) {
-        Columns row;
-        row.widths = {0.5, 0.5};
-        row.keep_with_next = i + 1 < rights.size();
-        if (i < 2) {
-            const std::string n = std::to_string(i + 1);
-            row.cols.push_back({
-                P(std::vector<Run>{text_run(n + ". " + SIGN_LINE)},
-                  {.align = Align::Left, .space_before = 26, .space_after = 2}),
-                P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
-                P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
-            });
-        } else {
-            row.cols.push_back({P(std::vector<Run>{text_run(" ")}, {.align = Align::Left})});
-        }
-        row.cols.push_back(rights[i]);
-        out.push_back(std::move(row));
-    }
-    return out;
+    return witnessed_signatures(ctx, rights, {P(std::vector<Run>{text_run(" ")}, {.align = Align::Left})});
 }
 
 // ---------------------------------------------------------------- conditions

@@ -81,9 +81,8 @@ class EmploymentAgreement final : public AgreementType {
                  {.key = "kind", .label = "Type of Document", .kind = Kind::Choice, .default_value = AGREEMENT,
                   .choices = {AGREEMENT, LETTER},
                   .hint = "Letter of Appointment: signed by the employer, accepted by the employee"},
-                 {.key = "exec_date", .label = "Date", .kind = Kind::Date, .default_value = dmy(start_date()),
-                  .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+                 exec_date_field("Date"),
+                 place_field(),
                  {.key = "ref_no", .label = "Letter Ref. No.", .required = false, .hint = "Letter of Appointment only"},
              }},
             {"Employer", firm_fields("er")},
@@ -328,11 +327,7 @@ class EmploymentAgreement final : public AgreementType {
 
     static void terms_ctx(Ctx& ctx, bool letter) {
         ctx.set("doc_title", V{letter ? "LETTER OF APPOINTMENT" : "EMPLOYMENT AGREEMENT", "kind", false, false});
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        });
+        long_date_ctx(ctx, "exec_date", "exec_date");
         date_ctx(ctx, "letter_date", "exec_date");
         ctx.put("place");
         city_ctx(ctx);
@@ -379,14 +374,11 @@ class EmploymentAgreement final : public AgreementType {
 
     static Blocks agreement_head(const Ctx& ctx) {
         Blocks doc;
-        doc.push_back(P("{doc_title}", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
-        doc.push_back(P("This Employment Agreement is made and executed on this **{exec_date}**, at **{place}**, by "
-                        "and between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(document_title("{doc_title}", ctx));
+        doc.push_back(execution_line("Employment Agreement", ctx));
         doc.push_back(P(firm_template(ctx, "er"), ctx, {.bold = true}));
         doc.push_back(hereinafter(ctx, "er", "EMPLOYER", "ONE", is_firm(ctx, "er")));
-        doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(joining_line("AND", ctx));
         doc.push_back(P(party_template("em"), ctx, {.bold = true}));
         doc.push_back(hereinafter(ctx, "em", "EMPLOYEE", "OTHER"));
         doc.push_back(P("WHEREAS the EMPLOYER is engaged in business at {posting} and is in need of a suitable person "
@@ -397,8 +389,7 @@ class EmploymentAgreement final : public AgreementType {
         doc.push_back(P("AND WHEREAS the EMPLOYER has agreed to employ the EMPLOYEE, and the parties desire to record "
                         "the terms and conditions of the employment in writing.",
                         ctx, {.space_after = 10}));
-        doc.push_back(P("NOW THIS AGREEMENT WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line("NOW THIS AGREEMENT WITNESSETH AS FOLLOWS:", ctx));
         return doc;
     }
 

@@ -89,26 +89,9 @@ std::string one_line(const std::string& text) {
     return out;
 }
 
-std::optional<std::string> long_date_of(const std::string& raw) {
-    auto d = parse_date(raw);
-    if (!d) return std::nullopt;
-    return long_date(*d);
-}
-
-std::optional<std::string> short_date_of(const std::string& raw) {
-    auto d = parse_date(raw);
-    if (!d) return std::nullopt;
-    return short_date(*d);
-}
-
 // ---------------------------------------------------------------- blocks
 
 namespace {
-
-Para clause_para(const Clause& clause, const Ctx& ctx, const POpts& opts) {
-    if (const auto* tmpl = std::get_if<std::string>(&clause)) return P(*tmpl, ctx, opts);
-    return P(std::get<std::vector<Run>>(clause), opts);
-}
 
 // "a", "b", ... "z", then "aa", "ab", ... should a clause ever run past 26 items.
 std::string letters(size_t i) {
@@ -141,14 +124,7 @@ void Numbered::subs(const Clauses& items, double space_after) {
 }
 
 Blocks signature_grid(const Ctx& ctx, const std::vector<Signatory>& parties, double space_before, bool keep_last) {
-    auto cell = [&](const Signatory& s) {
-        const auto& [label, p] = s;
-        return std::vector<Para>{
-            plain(blank(22), Align::Center, space_before, 2),
-            plain(label, Align::Center, 0, 0, true),
-            P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
-        };
-    };
+    auto cell = [&](const Signatory& s) { return signature_column(ctx, s.first, s.second, space_before); };
     Blocks out;
     for (size_t i = 0; i < parties.size(); i += 2) {
         Columns row;
@@ -168,22 +144,13 @@ Blocks signature_grid(const Ctx& ctx, const std::vector<Signatory>& parties, dou
 }
 
 Blocks witness_row(Ctx& ctx, const std::string& heading, double space_before) {
-    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
-    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
-    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
-    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
+    witness_entries(ctx);
     Blocks out;
     out.push_back(P(std::vector<Run>{text_run(heading, true)},
                     {.align = Align::Left, .space_before = 10, .space_after = 0, .keep_with_next = true}));
     Columns row;
     row.widths = {0.5, 0.5};
-    for (const std::string n : {"1", "2"}) {
-        row.cols.push_back({
-            plain(n + ". " + blank(22), Align::Left, space_before, 2),
-            P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
-            P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
-        });
-    }
+    for (int n : {1, 2}) row.cols.push_back(witness_lines(ctx, n, space_before));
     out.push_back(std::move(row));
     return out;
 }

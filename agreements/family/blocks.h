@@ -73,9 +73,6 @@ std::string pct(const std::string& text);
 std::string no_stop(const std::string& text);
 // All white space, line breaks included, collapsed to single blanks.
 std::string one_line(const std::string& text);
-// For Ctx::derived: "27th day of October, 2026" / "16th September, 2023" (none when not a date).
-std::optional<std::string> long_date_of(const std::string& raw);
-std::optional<std::string> short_date_of(const std::string& raw);
 
 // ---------------------------------------------------------------- blocks
 

@@ -125,10 +125,8 @@ class PowerOfAttorney final : public AgreementType {
              {
                  {.key = "kind", .label = "Type of Power", .kind = Kind::Choice, .default_value = GPA,
                   .choices = {GPA, SPA}, .hint = "Special: limited to one stated purpose"},
-                 {.key = "exec_date", .label = "Date of Execution", .kind = Kind::Date,
-                  .default_value = dmy(start_date()), .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana",
-                  .hint = "NRI: the foreign city, e.g. Dallas, Texas, U.S.A."},
+                 exec_date_field("Date of Execution"),
+                 place_field("NRI: the foreign city, e.g. Dallas, Texas, U.S.A."),
                  {.key = "nri", .label = "Principal is NRI (signed abroad)?", .kind = Kind::Choice, .required = false,
                   .default_value = NRI_NO, .choices = {NRI_NO, NRI_YES},
                   .hint = "Abroad: attested by Notary / Indian Consulate, no stamp space"},
@@ -253,7 +251,7 @@ class PowerOfAttorney final : public AgreementType {
         party_ctx(ctx, "pr");
         party_ctx(ctx, "ag");
         if (two) party_ctx(ctx, "ag2");
-        ctx.derived("exec_date", "exec_date", long_date_of);
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place", no_stop);
         auto my = [](const std::string& r) { return ", my " + r; };
         ctx.optional("ag_relation", "ag_relation", my);

@@ -92,9 +92,8 @@ class Will final : public AgreementType {
              {
                  {.key = "kind", .label = "Type of Document", .kind = Kind::Choice, .default_value = WILL,
                   .choices = {WILL, CODICIL}, .hint = "Codicil: changes to an earlier Will"},
-                 {.key = "exec_date", .label = "Date of Execution", .kind = Kind::Date,
-                  .default_value = dmy(start_date()), .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+                 exec_date_field("Date of Execution"),
+                 place_field(),
                  {.key = "religion", .label = "Religion of Testator", .kind = Kind::Choice, .default_value = "Hindu",
                   .choices = RELIGIONS, .hint = MUSLIM_HINT, .editable = true},
                  yes_no("heirs_consent", "Legal heirs consent (Muslim, above 1/3)", NO,
@@ -283,7 +282,7 @@ class Will final : public AgreementType {
         ctx.set("doc", V{codicil ? CODICIL : WILL, "kind", false, false});
         party_ctx(ctx, "ts");
         ctx.set_text("ts_him", ctx.text("ts_his") == "her" ? "her" : "him");
-        ctx.derived("exec_date", "exec_date", long_date_of);
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place", no_stop);
         ctx.put("earlier_will", no_stop);
         ctx.optional("earlier_frag", "earlier_will",

@@ -71,8 +71,7 @@ class BailBond final : public AgreementType {
                  {.key = "conditions", .label = "Bail Conditions (optional)", .kind = Kind::Multiline,
                   .required = false,
                   .hint = "One per line, e.g. shall appear before the SHO every Monday till charge sheet is filed"},
-                 {.key = "exec_date", .label = "Date", .kind = Kind::Date, .default_value = dmy(start_date()),
-                  .hint = "DD-MM-YYYY"},
+                 exec_date_field("Date"),
                  {.key = "place", .label = "Place", .default_value = "Hyderabad"},
              }},
             {"Accused", party_fields("ac")},
@@ -180,11 +179,7 @@ class BailBond final : public AgreementType {
         ctx.optional("bail_ref", "bail_ref", [](const std::string& r) { return ", in " + without_full_stop(r); });
         ctx.optional("bail_ref_head", "bail_ref", without_full_stop);
         money_ctx(ctx, "amount", "amount");
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return short_date(*d);
-        });
+        short_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place", [](const std::string& r) { return trim(r.substr(0, r.find(','))); });
         for (int i = 1; i <= n; ++i) {
             const std::string s = "s" + std::to_string(i);

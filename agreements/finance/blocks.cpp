@@ -18,15 +18,6 @@ Para plain(std::string text, const POpts& opts, bool bold = false) {
     return P(std::vector<Run>{text_run(std::move(text), bold)}, opts);
 }
 
-// The witness entries every signature layout prints: the typed value, or a
-// blank line to fill by hand (not a placeholder, so it prints as it is).
-void witness_entries(Ctx& ctx) {
-    blank_or(ctx, "w1_name", "w1_name", {}, blank(20));
-    blank_or(ctx, "w1_addr", "w1_addr", {}, blank(18));
-    blank_or(ctx, "w2_name", "w2_name", {}, blank(20));
-    blank_or(ctx, "w2_addr", "w2_addr", {}, blank(18));
-}
-
 std::string name_in_brackets(const std::string& p) { return "({" + p + "_sal} {" + p + "_name})"; }
 
 }  // namespace
@@ -40,12 +31,7 @@ std::vector<Field> optional_party_fields(const std::string& p, const std::string
     return required_when(party_fields(p, address_label), std::move(when));
 }
 
-void blank_party(Ctx& ctx, const std::string& p) {
-    for (const char* k : {"_name", "_father", "_age", "_occ", "_addr"}) {
-        const std::string key = p + k;
-        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));
-    }
-}
+void blank_party(Ctx& ctx, const std::string& p) { party_blanks(ctx, p); }
 
 void pronouns(Ctx& ctx, const std::string& p) {
     const std::string his = ctx.text(p + "_his");
@@ -206,51 +192,18 @@ Blocks single_signature(Ctx& ctx, const std::string& role, const std::string& p)
 }
 
 Blocks party_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties) {
-    witness_entries(ctx);
-    Blocks out;
-    out.push_back(plain("WITNESSES:", {.align = Align::Left, .space_after = 4, .keep_with_next = true}, true));
-    for (size_t i = 0; i < parties.size(); ++i) {
-        const auto& [label, p] = parties[i];
-        Columns row;
-        row.widths = {0.5, 0.5};
-        row.keep_with_next = i + 1 < parties.size();
-        std::vector<Para> left;
-        if (i < 2) {
-            const std::string n = std::to_string(i + 1);
-            left = {
-                plain(n + ". " + SIGN_LINE, {.align = Align::Left, .space_before = 26, .space_after = 2}),
-                P("Name: {w" + n + "_name}", ctx, {.align = Align::Left, .space_after = 2, .left_indent = 12}),
-                P("Address: {w" + n + "_addr}", ctx, {.align = Align::Left, .space_after = 8, .left_indent = 12}),
-            };
-        }
-        row.cols.push_back(std::move(left));
-        row.cols.push_back({
-            plain(SIGN_LINE, {.align = Align::Center, .space_before = 26, .space_after = 2}),
-            plain(label, {.align = Align::Center, .space_after = 0}, true),
-            P(name_in_brackets(p), ctx, {.align = Align::Center, .space_after = 8}),
-        });
-        out.push_back(std::move(row));
-    }
-    return out;
+    std::vector<std::vector<Para>> columns;
+    for (const auto& [label, p] : parties) columns.push_back(signature_column(ctx, label, p));
+    return witnessed_signatures(ctx, columns);
 }
 
 // ---------------------------------------------------------------- annexures
 
 Blocks numbered_list(const Ctx& ctx, const std::string& title, const std::string& key, double space_before) {
-    const auto items = lines_of(ctx, key);
+    std::vector<Run> items = tagged_lines(ctx, key);
     if (items.empty()) return {};
-    Blocks out;
-    out.push_back(P(std::vector<Run>{text_run(title, true, true)},
-                    {.align = Align::Center, .space_before = space_before, .space_after = 6, .keep_with_next = true}));
-    int n = 0;
-    for (const auto& item : items) {
-        Run r = text_run(item);
-        r.field = key;
-        out.push_back(P(std::vector<Run>{r}, {.align = Align::Left,
-                                              .space_after = 3,
-                                              .number = std::to_string(++n) + ".",
-                                              .indent = CLAUSE_INDENT}));
-    }
+    Blocks out{centred_title(title, space_before, 6)};
+    append(out, numbered_items(std::move(items)));
     return out;
 }
 

@@ -54,9 +54,8 @@ class LoanAgreement final : public AgreementType {
         groups = {
             {"Agreement Details",
              {
-                 {.key = "exec_date", .label = "Date of Agreement", .kind = Kind::Date,
-                  .default_value = dmy(start_date()), .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+                 exec_date_field("Date of Agreement"),
+                 place_field(),
              }},
             {"Lender", party_fields("ld")},
             {"Borrower", party_fields("br")},
@@ -189,11 +188,7 @@ class LoanAgreement final : public AgreementType {
             party_ctx(ctx, "gr");
             blank_party(ctx, "gr");
         }
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        });
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place");
         city_ctx(ctx);
         money_ctx(ctx, "principal", "principal");
@@ -249,28 +244,18 @@ class LoanAgreement final : public AgreementType {
         ctx.optional("pdc_bank", "pdc_bank", [](const std::string& r) { return ", drawn on " + rstrip(r, "."); });
 
         Blocks doc;
-        doc.push_back(P("LOAN AGREEMENT", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
-        doc.push_back(P("This Loan Agreement is made and executed on this **{exec_date}**, at **{place}**, by and "
-                        "between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(document_title("LOAN AGREEMENT", ctx));
+        doc.push_back(execution_line("Loan Agreement", ctx));
         doc.push_back(P(party_template("ld"), ctx, {.bold = true}));
-        doc.push_back(P("Hereinafter called the **\"LENDER\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {ld_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **FIRST PART**.",
-                        ctx, {.space_after = 8}));
-        doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(P(hereinafter_template("LENDER", "ld", "FIRST"), ctx, {.space_after = 8}));
+        doc.push_back(joining_line("AND", ctx));
         doc.push_back(P(party_template("br"), ctx, {.bold = true}));
-        doc.push_back(P("Hereinafter called the **\"BORROWER\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {br_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **SECOND PART**.",
-                        ctx, {.space_after = 8}));
+        doc.push_back(P(hereinafter_template("BORROWER", "br", "SECOND"), ctx, {.space_after = 8}));
         if (guarantor) {
-            doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+            doc.push_back(joining_line("AND", ctx));
             doc.push_back(P(party_template("gr"), ctx, {.bold = true}));
-            doc.push_back(P("Hereinafter called the **\"GUARANTOR\"** (which expression shall, unless repugnant to "
-                            "the context or meaning thereof, mean and include {gr_his} heirs, legal representatives, "
-                            "executors and administrators) of the **THIRD PART**.",
+            doc.push_back(P(hereinafter_template("GUARANTOR", "gr", "THIRD",
+                                                 "{gr_his} heirs, legal representatives, executors and administrators"),
                             ctx, {.space_after = 8}));
         }
         doc.push_back(P(std::string("WHEREAS the BORROWER approached the LENDER for a loan of **{principal}**{purpose}, "
@@ -279,8 +264,7 @@ class LoanAgreement final : public AgreementType {
                             (guarantor ? ", the GUARANTOR having agreed to stand as guarantor for its repayment" : "") +
                             ".",
                         ctx, {.space_before = 2, .space_after = 10}));
-        doc.push_back(P("NOW THIS LOAN AGREEMENT WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line("NOW THIS LOAN AGREEMENT WITNESSETH AS FOLLOWS:", ctx));
 
         Clauses clauses = {
             "That the LENDER agrees to lend and the BORROWER agrees to borrow a sum of **{principal}** (hereinafter "

@@ -25,33 +25,6 @@ std::string letter_label(size_t i, const std::string& letters) {
     return "(" + std::string(2, alphabet[(i - alphabet.size()) % alphabet.size()]) + ")";
 }
 
-// The four boundary lines of a schedule, from the entries named by `keys`
-// (north, south, east, west).
-Blocks boundaries(const Ctx& ctx, const std::string (&keys)[4]) {
-    static const char* const sides[] = {"North", "South", "East", "West"};
-    Blocks out;
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(P("{" + keys[i] + "}", ctx,
-                        {.align = Align::Left,
-                         .bold = true,
-                         .space_after = 2,
-                         .number = std::string(sides[i]) + "  :",
-                         .indent = BOUNDARY_INDENT,
-                         .left_indent = 24,
-                         .keep_with_next = i < 3}));
-    }
-    return out;
-}
-
-// A party's signature: the line, the role label and "(Sal. NAME)".
-std::vector<Para> signature_column(const Ctx& ctx, const std::string& role, const std::string& p) {
-    return {
-        P(std::vector<Run>{text_run(blank(22))}, {.align = Align::Center, .space_before = 26, .space_after = 2}),
-        P(std::vector<Run>{text_run(role, true)}, {.align = Align::Center, .space_after = 0}),
-        P("({" + p + "_sal} {" + p + "_name})", ctx, {.align = Align::Center, .space_after = 8}),
-    };
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- fields
@@ -124,10 +97,7 @@ V put_or_blank(Ctx& ctx, const std::string& key, Format formatter) {
 
 void party_ctx_blank(Ctx& ctx, const std::string& p) {
     party_ctx(ctx, p);
-    for (const char* suffix : {"_name", "_father", "_age", "_occ", "_addr"}) {
-        const std::string key = p + suffix;
-        if (ctx.raw(key).empty()) ctx.set(key, ctx.ph(key));  // party_ctx has formatted the filled ones
-    }
+    party_blanks(ctx, p);
 }
 
 void portion_ctx(Ctx& ctx, const std::string& pfx) {
@@ -229,33 +199,19 @@ Blocks numbered(const Items& items, const Ctx& ctx) {
 Blocks sub_items(const Clauses& items, const Ctx& ctx, const std::string& letters) {
     Blocks out;
     for (size_t i = 0; i < items.size(); ++i) {
-        POpts o{.space_after = 3,
-                .number = letter_label(i, letters),
-                .indent = CLAUSE_INDENT,
-                .left_indent = CLAUSE_INDENT};
-        if (const auto* tmpl = std::get_if<std::string>(&items[i]))
-            out.push_back(P(*tmpl, ctx, o));
-        else
-            out.push_back(P(std::get<std::vector<Run>>(items[i]), o));
+        out.push_back(clause_para(items[i], ctx,
+                                  {.space_after = 3,
+                                   .number = letter_label(i, letters),
+                                   .indent = CLAUSE_INDENT,
+                                   .left_indent = CLAUSE_INDENT}));
     }
     return out;
 }
 
 Blocks multi_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties) {
-    // The first two rows are the common witness-and-signature rows.
-    std::vector<std::pair<std::string, std::string>> first(parties.begin(),
-                                                           parties.begin() + std::min<size_t>(parties.size(), 2));
-    Blocks out = witness_signatures(ctx, first);
-    if (parties.size() > 2) std::get<Columns>(out.back()).keep_with_next = true;
-    for (size_t i = 2; i < parties.size(); ++i) {
-        Columns row;
-        row.widths = {0.5, 0.5};
-        row.keep_with_next = i + 1 < parties.size();
-        row.cols.push_back({P(std::vector<Run>{}, {.align = Align::Left, .space_after = 0})});
-        row.cols.push_back(signature_column(ctx, parties[i].first, parties[i].second));
-        out.push_back(std::move(row));
-    }
-    return out;
+    std::vector<std::vector<Para>> columns;
+    for (const auto& [role, p] : parties) columns.push_back(signature_column(ctx, role, p));
+    return witnessed_signatures(ctx, columns, {P(std::vector<Run>{}, {.align = Align::Left, .space_after = 0})});
 }
 
 Blocks titled_property_schedule(const Ctx& ctx, const std::string& area, const std::string& title) {
@@ -270,8 +226,7 @@ Blocks portion_schedule(const Ctx& ctx, const std::string& pfx, const std::strin
     out.push_back(P(intro + " being **{" + pfx + "_desc}**, admeasuring **{" + pfx + "_extent}**{" + pfx +
                         "_plinth}, forming part of the Schedule Property, and bounded as follows:",
                     ctx, {.space_after = 6, .keep_with_next = true}));
-    const std::string keys[4] = {pfx + "_north", pfx + "_south", pfx + "_east", pfx + "_west"};
-    append(out, boundaries(ctx, keys));
+    append(out, boundary_lines(ctx, pfx + "_"));
     return out;
 }
 

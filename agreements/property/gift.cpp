@@ -163,13 +163,11 @@ class GiftDeed final : public AgreementType {
         if (hiba) short_date_ctx(ctx, "hiba_date", "hiba_date", "Date of Hiba");
 
         Blocks doc;
-        doc.push_back(P(kind.heading, ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
-        doc.push_back(P("This {doc} is made and executed on this **{exec_date}**, at **{place}**, by:", ctx,
-                        {.space_after = 10}));
+        doc.push_back(document_title(kind.heading, ctx));
+        doc.push_back(execution_line("{doc}", ctx, "by"));
         doc.push_back(P(party_template("dr"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("DONOR", "dr", "ONE"), ctx, {.space_after = 8}));
-        doc.push_back(P("IN FAVOUR OF", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(joining_line("IN FAVOUR OF", ctx));
         doc.push_back(P(party_template("de"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("DONEE", "de", "OTHER"), ctx, {.space_after = 10}));
         doc.push_back(P(owner_recital("DONOR") + ", and the same is the {acquired} property of the DONOR.", ctx));
@@ -223,7 +221,7 @@ class GiftDeed final : public AgreementType {
                 "signed this {doc}.",
             };
         }
-        doc.push_back(P(kind.operative, ctx, {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line(kind.operative, ctx));
 
         const Clauses common = {
             "That the DONOR assures that the Schedule Property is free from all encumbrances, mortgages, charges, "

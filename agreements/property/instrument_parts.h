@@ -1,24 +1,13 @@
 // Small pieces shared by the sale agreement, the leave and license agreement
-// and the gift deed: the execution fields, the "print receipt" switch and the
-// owner's recital over the property schedule.
+// and the gift deed: the "print receipt" switch and the owner's recital over
+// the property schedule.
 #pragma once
 
 #include <string>
 
 #include "core/model.h"
-#include "core/textutil.h"
 
 namespace vellumark::property {
-
-// The date of the instrument, defaulting to the day the program started.
-inline Field exec_date_field(const std::string& label) {
-    return {.key = "exec_date", .label = label, .kind = Kind::Date, .default_value = dmy(start_date()),
-            .hint = "DD-MM-YYYY"};
-}
-
-inline Field place_field() {
-    return {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"};
-}
 
 // "Yes" / "No": whether a receipt annexure is printed (only "No" leaves it out).
 inline Field receipt_field(const std::string& label) {

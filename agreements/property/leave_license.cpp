@@ -179,14 +179,11 @@ class LeaveLicenseAgreement final : public AgreementType {
         ctx.optional("parking", "parking", [](const std::string& r) { return rstrip(r, "."); });
 
         Blocks doc;
-        doc.push_back(P("LEAVE AND LICENSE AGREEMENT", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
-        doc.push_back(P("This Leave and License Agreement is made and executed on this **{exec_date}**, at "
-                        "**{place}**, by and between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(document_title("LEAVE AND LICENSE AGREEMENT", ctx));
+        doc.push_back(execution_line("Leave and License Agreement", ctx));
         doc.push_back(P(party_template("lr"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("LICENSOR", "lr", "ONE"), ctx, {.space_after = 8}));
-        doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(joining_line("AND", ctx));
         doc.push_back(P(party_template("le", "Permanent Resident of"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("LICENSEE", "le", "OTHER",
                                              "only {le_his} legal representatives, and shall not include assigns"),
@@ -201,8 +198,7 @@ class LeaveLicenseAgreement final : public AgreementType {
                         "right, title or interest in favour of the LICENSEE, on a monthly license fee of **{fee}**, "
                         "on the following terms and conditions:",
                         ctx, {.space_after = 10}));
-        doc.push_back(P("NOW THIS AGREEMENT OF LEAVE AND LICENSE WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line("NOW THIS AGREEMENT OF LEAVE AND LICENSE WITNESSETH AS FOLLOWS:", ctx));
 
         Clauses clauses = {
             "That the LICENSOR hereby grants to the LICENSEE a license to use and occupy the licensed premises for "

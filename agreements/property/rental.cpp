@@ -20,9 +20,8 @@ class RentalAgreement final : public AgreementType {
         groups = {
             {"Agreement Details",
              {
-                 {.key = "exec_date", .label = "Date of Agreement", .kind = Kind::Date,
-                  .default_value = dmy(start_date()), .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+                 exec_date_field("Date of Agreement"),
+                 place_field(),
              }},
             {"Landlord (Owner)", party_fields("ll")},
             {"Tenant", party_fields("tn", "Permanent Address")},
@@ -121,11 +120,7 @@ class RentalAgreement final : public AgreementType {
         Ctx ctx = context(values);
         party_ctx(ctx, "ll");
         party_ctx(ctx, "tn");
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        });
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place");
         ctx.put("prem_type", capitalize);
         ctx.derived("purpose", "prem_type", [](const std::string& r) { return lower(r); }, "Premises Type");
@@ -156,22 +151,13 @@ class RentalAgreement final : public AgreementType {
         city_ctx(ctx);
 
         Blocks doc;
-        doc.push_back(P("RENTAL AGREEMENT", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
-        doc.push_back(P("This Rental Agreement is made and executed on this **{exec_date}**, at **{place}**, by and "
-                        "between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(document_title("RENTAL AGREEMENT", ctx));
+        doc.push_back(execution_line("Rental Agreement", ctx));
         doc.push_back(P(party_template("ll"), ctx, {.bold = true}));
-        doc.push_back(P("Hereinafter called the **\"LANDLORD\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {ll_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **ONE PART**.",
-                        ctx, {.space_after = 8}));
-        doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(P(hereinafter_template("LANDLORD", "ll", "ONE"), ctx, {.space_after = 8}));
+        doc.push_back(joining_line("AND", ctx));
         doc.push_back(P(party_template("tn", "Permanent Resident of"), ctx, {.bold = true}));
-        doc.push_back(P("Hereinafter called the **\"TENANT\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {tn_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **OTHER PART**.",
-                        ctx, {.space_after = 10}));
+        doc.push_back(P(hereinafter_template("TENANT", "tn", "OTHER"), ctx, {.space_after = 10}));
         doc.push_back(P("WHEREAS the LANDLORD is the absolute owner and peaceful possessor of the {prem_type} premises "
                         "bearing **{prem_addr}**{prem_desc} (hereinafter referred to as the **\"SAID PREMISES\"**).",
                         ctx));
@@ -179,8 +165,7 @@ class RentalAgreement final : public AgreementType {
                         "{purpose} purpose on a monthly rent of **{rent}**, and the LANDLORD has agreed to let out "
                         "the same on the following terms and conditions:",
                         ctx, {.space_after = 10}));
-        doc.push_back(P("NOW THIS RENTAL AGREEMENT WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line("NOW THIS RENTAL AGREEMENT WITNESSETH AS FOLLOWS:", ctx));
 
         Clauses clauses = {
             "That the tenancy shall be for a period of **{months} months** commencing from **{start}** and ending "

@@ -168,14 +168,11 @@ class SaleAgreement final : public AgreementType {
         ctx.put("expenses_by", borne_by);
 
         Blocks doc;
-        doc.push_back(P("AGREEMENT OF SALE", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
-        doc.push_back(P("This Agreement of Sale is made and executed on this **{exec_date}**, at **{place}**, by and "
-                        "between:",
-                        ctx, {.space_after = 10}));
+        doc.push_back(document_title("AGREEMENT OF SALE", ctx));
+        doc.push_back(execution_line("Agreement of Sale", ctx));
         doc.push_back(P(party_template("vd"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("VENDOR", "vd", "ONE"), ctx, {.space_after = 8}));
-        doc.push_back(P("AND", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        doc.push_back(joining_line("AND", ctx));
         doc.push_back(P(party_template("pu"), ctx, {.bold = true}));
         doc.push_back(P(hereinafter_template("PURCHASER", "pu", "OTHER",
                                              "{pu_his} heirs, legal representatives, executors, administrators, "
@@ -186,8 +183,7 @@ class SaleAgreement final : public AgreementType {
                         "Schedule Property, and the PURCHASER has agreed to purchase the same for a total sale "
                         "consideration of **{price}**, on the following terms and conditions:",
                         ctx, {.space_after = 10}));
-        doc.push_back(P("NOW THIS AGREEMENT OF SALE WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        doc.push_back(witnesseth_line("NOW THIS AGREEMENT OF SALE WITNESSETH AS FOLLOWS:", ctx));
 
         Run possession = text_run(
             ctx.raw("possession") == DELIVERED_TODAY

@@ -59,9 +59,8 @@ class SaleDeed final : public AgreementType {
              {
                  {.key = "kind", .label = "Title of Deed", .kind = Kind::Choice, .default_value = SALE_DEED,
                   .choices = {SALE_DEED, CONVEYANCE_DEED}},
-                 {.key = "exec_date", .label = "Date of Execution", .kind = Kind::Date,
-                  .default_value = dmy(start_date()), .hint = "DD-MM-YYYY"},
-                 {.key = "place", .label = "Place of Execution", .default_value = "Hyderabad, Telangana"},
+                 exec_date_field("Date of Execution"),
+                 place_field(),
              }},
             {"Vendor (Seller)", party_fields("vd")},
             {"Vendee (Buyer)", party_fields("ve")},
@@ -198,11 +197,7 @@ class SaleDeed final : public AgreementType {
         ctx.set("doc_caps", V{upper(doc), "kind", false, false});
         party_ctx(ctx, "vd");
         party_ctx(ctx, "ve");
-        ctx.derived("exec_date", "exec_date", [](const std::string& r) -> std::optional<std::string> {
-            auto d = parse_date(r);
-            if (!d) return std::nullopt;
-            return long_date(*d);
-        });
+        long_date_ctx(ctx, "exec_date", "exec_date");
         ctx.put("place");
         const std::string area = property_ctx(ctx);
         // The recital names the title document right after the mode of acquisition.
@@ -219,21 +214,13 @@ class SaleDeed final : public AgreementType {
         if (ec) months_ctx(ctx, "ec_years", "ec_years");
 
         Blocks out;
-        out.push_back(P("{doc_caps}", ctx,
-                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 14}));
-        out.push_back(P("This {doc} is made and executed on this **{exec_date}**, at **{place}**, by:", ctx,
-                        {.space_after = 10}));
+        out.push_back(document_title("{doc_caps}", ctx));
+        out.push_back(execution_line("{doc}", ctx, "by"));
         out.push_back(P(party_template("vd"), ctx, {.bold = true}));
-        out.push_back(P("Hereinafter called the **\"VENDOR\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {vd_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **ONE PART**.",
-                        ctx, {.space_after = 8}));
-        out.push_back(P("IN FAVOUR OF", ctx, {.align = Align::Center, .bold = true, .space_after = 8}));
+        out.push_back(P(hereinafter_template("VENDOR", "vd", "ONE"), ctx, {.space_after = 8}));
+        out.push_back(joining_line("IN FAVOUR OF", ctx));
         out.push_back(P(party_template("ve"), ctx, {.bold = true}));
-        out.push_back(P("Hereinafter called the **\"VENDEE\"** (which expression shall, unless repugnant to the "
-                        "context or meaning thereof, mean and include {ve_his} heirs, legal representatives, "
-                        "executors, administrators and assigns) of the **OTHER PART**.",
-                        ctx, {.space_after = 10}));
+        out.push_back(P(hereinafter_template("VENDEE", "ve", "OTHER"), ctx, {.space_after = 10}));
         for (size_t i = 0; i < links.size(); ++i)
             out.push_back(P(std::string(i == 0 ? "WHEREAS" : "AND WHEREAS") + " {link" + std::to_string(i) + "}.",
                             ctx));
@@ -248,8 +235,7 @@ class SaleDeed final : public AgreementType {
                         "Schedule Property, and the VENDEE agreed to purchase the same for a total sale "
                         "consideration of **{price}**, which is the best price obtainable in the market.",
                         ctx, {.space_after = 10}));
-        out.push_back(P("NOW THIS {doc_caps} WITNESSETH AS FOLLOWS:", ctx,
-                        {.bold = true, .underline = true, .space_after = 8, .keep_with_next = true}));
+        out.push_back(witnesseth_line("NOW THIS {doc_caps} WITNESSETH AS FOLLOWS:", ctx));
 
         Run no_claim = text_run("and the VENDOR has no further claim whatsoever against the VENDEE towards the sale "
                                 "consideration.");

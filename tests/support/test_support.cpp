@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/fileutil.h"
 
@@ -44,6 +45,58 @@ std::string find_para(const Blocks& blocks, const std::string& prefix) {
         if (t.rfind(prefix, 0) == 0) return t;
     }
     return "";
+}
+
+const Para* para_with(const Blocks& blocks, const std::string& prefix) {
+    for (const Para* p : paras(blocks))
+        if (para_text(*p).rfind(prefix, 0) == 0) return p;
+    return nullptr;
+}
+
+const Run* run_with(const Para& p, const std::string& text) {
+    for (const Run& r : p.runs)
+        if (r.text == text) return &r;
+    return nullptr;
+}
+
+std::string clause(const Blocks& blocks, const std::string& prefix) {
+    for (const auto& c : numbered(blocks)) {
+        auto text = c.substr(c.find(' ') + 1);
+        if (text.rfind(prefix, 0) == 0) return text;
+    }
+    return "";
+}
+
+std::vector<std::string> placeholders(const Blocks& blocks) {
+    std::vector<std::string> out;
+    for (const Para* p : paras(blocks))
+        for (const Run& r : p->runs)
+            if (r.placeholder) out.push_back(r.text);
+    return out;
+}
+
+bool has_placeholder(const Blocks& blocks) { return !placeholders(blocks).empty(); }
+
+Field field_of(const AgreementType& t, const std::string& key) { return field_of(t.fields(), key); }
+
+const Field& field_of(const std::vector<Field>& fields, const std::string& key) {
+    for (const Field& f : fields)
+        if (f.key == key) return f;
+    throw std::runtime_error("no field " + key);
+}
+
+std::vector<std::string> group_titles(const AgreementType& t) {
+    std::vector<std::string> out;
+    for (const Group& g : t.groups) out.push_back(g.title);
+    return out;
+}
+
+std::vector<std::string> group_keys(const AgreementType& t, const std::string& title) {
+    std::vector<std::string> out;
+    for (const Group& g : t.groups)
+        if (g.title == title)
+            for (const Field& f : g.fields) out.push_back(f.key);
+    return out;
 }
 
 const AgreementType& type_of(const std::string& key) {

@@ -19,9 +19,27 @@ std::vector<std::string> texts(const Blocks& blocks);
 std::vector<std::string> numbered(const Blocks& blocks);
 // The first paragraph text that starts with `prefix` ("" when none).
 std::string find_para(const Blocks& blocks, const std::string& prefix);
+// The first paragraph whose text starts with `prefix`, or nullptr.
+const Para* para_with(const Blocks& blocks, const std::string& prefix);
+// The first run of `p` whose text is exactly `text`, or nullptr.
+const Run* run_with(const Para& p, const std::string& text);
+// The numbered clause whose text (after its number) starts with `prefix`,
+// without its number; "" when none.
+std::string clause(const Blocks& blocks, const std::string& prefix);
+// The text of every placeholder run, in order.
+std::vector<std::string> placeholders(const Blocks& blocks);
+// Whether any run is a placeholder.
+bool has_placeholder(const Blocks& blocks);
 
 // The registered type of `key` (fails the test when missing).
 const AgreementType& type_of(const std::string& key);
+// The field of `key` (throws when missing).
+Field field_of(const AgreementType& t, const std::string& key);
+const Field& field_of(const std::vector<Field>& fields, const std::string& key);
+// The group titles of the type's form, in order.
+std::vector<std::string> group_titles(const AgreementType& t);
+// The keys of one group's fields, in order.
+std::vector<std::string> group_keys(const AgreementType& t, const std::string& title);
 // defaults() overlaid by `overrides`.
 Values fresh(const AgreementType& t, const Values& overrides = {});
 // defaults() overlaid by sample() and then by `overrides`.

@@ -42,13 +42,6 @@ std::vector<std::string> main_clauses(const Blocks& doc) {
     return out;
 }
 
-bool any_placeholder(const Blocks& doc) {
-    for (const Para* p : test::paras(doc))
-        for (const auto& r : p->runs)
-            if (r.placeholder) return true;
-    return false;
-}
-
 std::vector<std::vector<std::string>> signature_rows(const Blocks& doc) {
     std::vector<std::vector<std::string>> rows;
     for (const auto& b : doc)
@@ -154,7 +147,7 @@ TEST(PartnershipDeedSample, RendersCompletelyAndPassesItsCheck) {
     EXPECT_EQ(v["n_partners"], "3");
     EXPECT_TRUE(deed().check(v).empty());
     Blocks doc = deed().document(v, PageSetup{});
-    EXPECT_FALSE(any_placeholder(doc));
+    EXPECT_FALSE(test::has_placeholder(doc));
     for (const auto& f : deed().fields()) {
         auto check = validate(f, raw_value(v, f.key));
         EXPECT_TRUE(check.ok) << f.key << ": " << check.message;

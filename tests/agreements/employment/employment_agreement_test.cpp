@@ -34,23 +34,15 @@ std::string clause(const Blocks& b, const std::string& prefix) {
     return "";
 }
 
-bool any_placeholder(const Blocks& b) {
-    for (const Para* p : paras(b))
-        for (const auto& r : p->runs)
-            if (r.placeholder) return true;
-    return false;
-}
-
 TEST(EmploymentAgreementIdentity, RegistryFormAndSample) {
     const auto& t = employment();
     EXPECT_EQ(t.title, "Employment Agreement");
     EXPECT_EQ(t.order, 30);
     EXPECT_EQ(t.description, "Employment Agreement or Letter of Appointment: post, salary, probation, leave, notice");
-    std::vector<std::string> groups;
-    for (const auto& g : t.groups) groups.push_back(g.title);
-    EXPECT_EQ(groups, (std::vector<std::string>{"Document Details", "Employer", "Employee", "Position", "Salary",
-                                                "Working Hours & Leave", "Statutory & Exit",
-                                                "Extra Conditions (optional)", "Witnesses (optional, Agreement only)"}));
+    EXPECT_EQ(test::group_titles(t),
+              (std::vector<std::string>{"Document Details", "Employer", "Employee", "Position", "Salary",
+                                        "Working Hours & Leave", "Statutory & Exit", "Extra Conditions (optional)",
+                                        "Witnesses (optional, Agreement only)"}));
     std::vector<std::string> keys;
     for (const auto& f : t.fields()) keys.push_back(f.key);
     EXPECT_EQ(keys, (std::vector<std::string>{
@@ -73,7 +65,7 @@ TEST(EmploymentAgreementIdentity, RegistryFormAndSample) {
     EXPECT_EQ(s["exec_date"], dmy(today()));
     EXPECT_TRUE(t.check(s).empty());
     Blocks doc = t.build(s);
-    EXPECT_FALSE(any_placeholder(doc));
+    EXPECT_FALSE(test::has_placeholder(doc));
     EXPECT_EQ(numbered(doc).size(), 19u);
     EXPECT_EQ(t.document(s, PageSetup{}).size(), doc.size() + 1);  // the stamp space first
 }

@@ -10,6 +10,7 @@ namespace {
 
 using Runs = std::vector<vellumark::Run>;
 
+using test::field_of;
 using test::paras;
 using test::texts;
 
@@ -26,26 +27,20 @@ std::vector<Field> form() {
     return f;
 }
 
-const Field& by_key(const std::vector<Field>& fields, const std::string& key) {
-    for (const auto& f : fields)
-        if (f.key == key) return f;
-    throw std::runtime_error("no field " + key);
-}
-
 TEST(FamilyBlocksMembers, OptionalPersonIsRequiredOnlyOnceNamed) {
     const auto fields = form();
     const std::vector<std::string> details = {"o_sal", "o_rel", "o_father", "o_age", "o_occ", "o_addr", "o_role"};
 
     Values empty{{"o_name", "   "}, {"o_sal", "Mr."}};
-    for (const auto& k : details) EXPECT_FALSE(is_required(by_key(fields, k), empty)) << k;
+    for (const auto& k : details) EXPECT_FALSE(is_required(field_of(fields, k), empty)) << k;
 
     Values named{{"o_name", "K. Ramesh"}};
-    for (const auto& k : details) EXPECT_TRUE(is_required(by_key(fields, k), named)) << k;
+    for (const auto& k : details) EXPECT_TRUE(is_required(field_of(fields, k), named)) << k;
     // Contact numbers and the extra field's own setting are left alone.
-    for (const auto& k : {"o_mobile", "o_aadhaar", "o_note"}) EXPECT_FALSE(is_required(by_key(fields, k), named)) << k;
+    for (const auto& k : {"o_mobile", "o_aadhaar", "o_note"}) EXPECT_FALSE(is_required(field_of(fields, k), named)) << k;
 
     // A required person is required whatever is typed.
-    for (const auto& k : party_keys("a")) EXPECT_TRUE(is_required(by_key(fields, k), empty)) << k;
+    for (const auto& k : party_keys("a")) EXPECT_TRUE(is_required(field_of(fields, k), empty)) << k;
     EXPECT_EQ(member_fields("a").size(), 9u);
     EXPECT_EQ(party_keys("t2"),
               (std::vector<std::string>{"t2_sal", "t2_name", "t2_rel", "t2_father", "t2_age", "t2_occ", "t2_addr"}));
@@ -64,7 +59,7 @@ TEST(FamilyBlocksMembers, MakeCtxPrintsForcedOptionalFieldsAsPlaceholders) {
     EXPECT_EQ(v.field, "o_father");
     // Only the named keys are forced; the form's own fields are untouched.
     EXPECT_EQ(forced.put("o_mobile").text, "");
-    EXPECT_FALSE(by_key(fields, "o_father").required);
+    EXPECT_FALSE(field_of(fields, "o_father").required);
 }
 
 TEST(FamilyBlocksYesNo, YesReadsAnyValueBeginningWithYes) {

@@ -13,6 +13,7 @@ using Runs = std::vector<vellumark::Run>;
 using test::find_para;
 using test::numbered;
 using test::paras;
+using test::placeholders;
 using test::sampled;
 using test::texts;
 
@@ -31,14 +32,6 @@ Values in_india(const Values& overrides = {}) {
 Values all_powers(const std::string& answer, Values v) {
     for (const auto& k : POWER_KEYS) v[k] = answer;
     return v;
-}
-
-std::vector<std::string> placeholders(const Blocks& doc) {
-    std::vector<std::string> out;
-    for (const Para* p : paras(doc))
-        for (const vellumark::Run& r : p->runs)
-            if (r.placeholder) out.push_back(r.text);
-    return out;
 }
 
 bool has_spacer(const Blocks& doc) {
@@ -282,11 +275,10 @@ TEST(PowerOfAttorneySecondAttorney, TwoAttorneysActJointlyOrSeverally) {
 
 TEST(PowerOfAttorneyForm, GroupsAndPowerDefaults) {
     const auto& t = poa();
-    std::vector<std::string> titles;
-    for (const auto& g : t.groups) titles.push_back(g.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Deed Details", "Principal (Executant)", "Attorney (Agent)",
-                                                "Second Attorney (optional)", "Property (optional Schedule)",
-                                                "Powers Granted (Yes / No)", "Witnesses (optional)"}));
+    EXPECT_EQ(test::group_titles(t),
+              (std::vector<std::string>{"Deed Details", "Principal (Executant)", "Attorney (Agent)",
+                                        "Second Attorney (optional)", "Property (optional Schedule)",
+                                        "Powers Granted (Yes / No)", "Witnesses (optional)"}));
     Values d = t.defaults();
     std::vector<std::string> on;
     for (const auto& k : POWER_KEYS)

@@ -13,6 +13,7 @@ using Runs = std::vector<vellumark::Run>;
 using test::find_para;
 using test::numbered;
 using test::paras;
+using test::placeholders;
 using test::sampled;
 using test::texts;
 
@@ -25,14 +26,6 @@ Values plain_will(const Values& overrides = {}) {
         for (const char* f : {"_sal", "_name", "_relation", "_age", "_bequest", "_share"}) v[std::string(p) + f] = "";
     for (const auto& [k, val] : overrides) v[k] = val;
     return v;
-}
-
-std::vector<std::string> placeholders(const Blocks& doc) {
-    std::vector<std::string> out;
-    for (const Para* p : paras(doc))
-        for (const vellumark::Run& r : p->runs)
-            if (r.placeholder) out.push_back(r.text);
-    return out;
 }
 
 const std::string REST =
@@ -65,13 +58,12 @@ TEST(WillIdentity, SampleRendersCompleteWithoutStampSpace) {
 
 TEST(WillIdentity, FormGroupsAndConditionalBeneficiaries) {
     const auto& t = will();
-    std::vector<std::string> titles;
-    for (const auto& g : t.groups) titles.push_back(g.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Will Details", "Testator", "Family & Assets (optional)", "Executor",
-                                                "Beneficiary 1", "Beneficiary 2 (optional)",
-                                                "Beneficiary 3 (optional)", "Beneficiary 4 (optional)",
-                                                "Residue & Guardian", "Doctor's Certificate (optional)",
-                                                "Attesting Witnesses", "Other Wishes (optional)"}));
+    EXPECT_EQ(test::group_titles(t),
+              (std::vector<std::string>{"Will Details", "Testator", "Family & Assets (optional)", "Executor",
+                                        "Beneficiary 1", "Beneficiary 2 (optional)", "Beneficiary 3 (optional)",
+                                        "Beneficiary 4 (optional)", "Residue & Guardian",
+                                        "Doctor's Certificate (optional)", "Attesting Witnesses",
+                                        "Other Wishes (optional)"}));
     auto field = [&](const std::string& key) {
         for (const auto& f : t.fields())
             if (f.key == key) return f;

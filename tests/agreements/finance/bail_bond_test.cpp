@@ -9,6 +9,7 @@ namespace vellumark {
 namespace {
 
 using test::find_para;
+using test::has_placeholder;
 using test::paras;
 using test::texts;
 
@@ -27,21 +28,13 @@ bool contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-bool has_placeholder(const Blocks& doc) {
-    for (const Para* p : paras(doc))
-        for (const auto& r : p->runs)
-            if (r.placeholder) return true;
-    return false;
-}
-
 TEST(BailBondIdentity, FormAndIdentity) {
     const auto& t = bail();
     EXPECT_EQ(t.title, "Bail Bond / Surety Bond (BNSS)");
     EXPECT_EQ(t.order, 44);
-    std::vector<std::string> groups;
-    for (const auto& g : t.groups) groups.push_back(g.title);
-    EXPECT_EQ(groups, (std::vector<std::string>{"Court & Case", "Accused", "Sureties",
-                                                "Surety 1 (if one or two sureties)", "Surety 2 (if two sureties)"}));
+    EXPECT_EQ(test::group_titles(t),
+              (std::vector<std::string>{"Court & Case", "Accused", "Sureties", "Surety 1 (if one or two sureties)",
+                                        "Surety 2 (if two sureties)"}));
     ASSERT_EQ(t.groups[3].fields.size(), 10u);
     EXPECT_EQ(t.groups[3].fields[9].key, "s1_prop");
     EXPECT_EQ(t.groups[2].fields[0].choices, (std::vector<std::string>{"2", "1", NONE}));

@@ -10,8 +10,10 @@
 namespace vellumark {
 namespace {
 
+using test::clause;
 using test::find_para;
 using test::numbered;
+using test::has_placeholder;
 using test::paras;
 using test::texts;
 
@@ -33,22 +35,6 @@ Values plain_loan(const Values& overrides = {}) {
     return v;
 }
 
-// The numbered clause that starts with `prefix`, without its number.
-std::string clause(const Blocks& doc, const std::string& prefix) {
-    for (const auto& c : numbered(doc)) {
-        auto text = c.substr(c.find(' ') + 1);
-        if (text.rfind(prefix, 0) == 0) return text;
-    }
-    return "";
-}
-
-bool has_placeholder(const Blocks& doc) {
-    for (const Para* p : paras(doc))
-        for (const auto& r : p->runs)
-            if (r.placeholder) return true;
-    return false;
-}
-
 // Everything after the page break: the repayment schedule.
 Blocks schedule_of(const Blocks& doc) {
     auto it = std::find_if(doc.begin(), doc.end(), [](const Block& b) { return std::holds_alternative<PageBreak>(b); });
@@ -60,12 +46,10 @@ TEST(LoanAgreementIdentity, FormAndIdentity) {
     EXPECT_EQ(t.title, "Loan Agreement");
     EXPECT_EQ(t.order, 41);
     EXPECT_EQ(t.description, "Personal / hand loan repayable in EMIs, with optional cheques, security and guarantor");
-    std::vector<std::string> groups;
-    for (const auto& g : t.groups) groups.push_back(g.title);
-    EXPECT_EQ(groups, (std::vector<std::string>{"Agreement Details", "Lender", "Borrower", "Loan & EMI",
-                                                "Disbursement", "Default & Security", "Guarantor (optional)",
-                                                "Schedule, Receipt & Extra Conditions (optional)",
-                                                "Witnesses (optional)"}));
+    EXPECT_EQ(test::group_titles(t),
+              (std::vector<std::string>{"Agreement Details", "Lender", "Borrower", "Loan & EMI", "Disbursement",
+                                        "Default & Security", "Guarantor (optional)",
+                                        "Schedule, Receipt & Extra Conditions (optional)", "Witnesses (optional)"}));
     std::vector<std::string> loan_keys;
     for (const auto& f : t.groups[3].fields) loan_keys.push_back(f.key);
     EXPECT_EQ(loan_keys, (std::vector<std::string>{"principal", "rate", "rate_mode", "tenure", "first_emi", "purpose"}));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "agreements/property/doc_probe.h"
+#include "support/test_support.h"
 #include "core/textutil.h"
 
 namespace vellumark::test {

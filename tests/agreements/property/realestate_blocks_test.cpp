@@ -8,6 +8,7 @@
 namespace vellumark::property {
 namespace {
 
+using test::field_of;
 using test::paras;
 using test::texts;
 using Runs = std::vector<vellumark::Run>;
@@ -16,12 +17,6 @@ std::vector<Field> concat(std::vector<std::vector<Field>> lists) {
     std::vector<Field> out;
     for (auto& l : lists) out.insert(out.end(), l.begin(), l.end());
     return out;
-}
-
-const Field& field_of(const std::vector<Field>& fields, const std::string& key) {
-    for (const auto& f : fields)
-        if (f.key == key) return f;
-    throw std::runtime_error("no field " + key);
 }
 
 // The text of a one-paragraph block list or of a run list.

@@ -5,6 +5,7 @@
 namespace vellumark {
 namespace {
 
+using test::clause;
 using test::find_para;
 using test::fresh;
 using test::numbered;
@@ -13,25 +14,15 @@ using test::type_of;
 
 const AgreementType& rental() { return type_of("rental"); }
 
-// The clause beginning with `prefix` (without its number), or "".
-std::string clause(const Blocks& doc, const std::string& prefix) {
-    for (const auto& c : numbered(doc)) {
-        auto space = c.find(' ');
-        if (c.compare(space + 1, prefix.size(), prefix) == 0) return c.substr(space + 1);
-    }
-    return "";
-}
-
 TEST(RentalAgreement, Identity) {
     const auto& t = rental();
     EXPECT_EQ(t.title, "Rental Agreement");
     EXPECT_EQ(t.order, 1);
     EXPECT_EQ(t.footer({}), (std::vector<std::string>{"LANDLORD", "TENANT"}));
-    std::vector<std::string> groups;
-    for (const auto& g : t.groups) groups.push_back(g.title);
-    EXPECT_EQ(groups, (std::vector<std::string>{"Agreement Details", "Landlord (Owner)", "Tenant", "Rented Premises",
-                                                "Rent & Deposit", "Tenancy Terms",
-                                                "Fittings & Extra Conditions (optional)", "Witnesses (optional)"}));
+    EXPECT_EQ(test::group_titles(t),
+              (std::vector<std::string>{"Agreement Details", "Landlord (Owner)", "Tenant", "Rented Premises",
+                                        "Rent & Deposit", "Tenancy Terms", "Fittings & Extra Conditions (optional)",
+                                        "Witnesses (optional)"}));
     EXPECT_EQ(t.fields().size(), 2u + 9 + 9 + 4 + 5 + 6 + 2 + 4);
     EXPECT_EQ(t.file_stem(fresh(t)), "RENTAL_AGREEMENT");
     EXPECT_EQ(t.file_stem(fresh(t, {{"tn_name", "p. harish  kumar."}})), "RENTAL_AGREEMENT_P_HARISH_KUMAR");

@@ -69,12 +69,10 @@ TEST(SaleDeedIdentity, KeyTitleOrderAndFooter) {
 
 TEST(SaleDeedForm, GroupsAndFieldsInOrder) {
     const auto& t = deed();
-    std::vector<std::string> titles;
-    for (const auto& g : t.groups) titles.push_back(g.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Deed Details", "Vendor (Seller)", "Vendee (Buyer)",
-                                                "Property (Schedule)", "Title History (optional)",
-                                                "Sale Consideration", "Terms", "Extra Conditions (optional)",
-                                                "Witnesses (optional)"}));
+    EXPECT_EQ(test::group_titles(t),
+              (std::vector<std::string>{"Deed Details", "Vendor (Seller)", "Vendee (Buyer)", "Property (Schedule)",
+                                        "Title History (optional)", "Sale Consideration", "Terms",
+                                        "Extra Conditions (optional)", "Witnesses (optional)"}));
     std::vector<std::string> keys;
     for (const auto& f : t.fields()) keys.push_back(f.key);
     std::vector<std::string> expected = {"kind", "exec_date", "place"};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "agreements/property/doc_probe.h"
+#include "support/test_support.h"
 #include "core/textutil.h"
 
 namespace vellumark::test {
