@@ -140,6 +140,7 @@ class PreviewLayout {
 
     // The unbreakable words of a paragraph at `pt` points.
     std::vector<Word> words(const Para& para, double pt);
+    std::vector<Word> words(Para&&, double) = delete;  // the words would point into a temporary
     // Lines of a paragraph in a box `box_w` pixels wide.
     ParaLayout layout_para(const Para& para, double box_w);
     // Appends the ops of one placed line whose top is `y`, in a box at `left`.
@@ -150,9 +151,12 @@ class PreviewLayout {
     double emit_para(const Para& para, double left, double y, double box_w, std::vector<Op>& ops);
     // Ops of a columns block relative to its top, and its height.
     std::pair<std::vector<Op>, double> layout_columns(const Columns& cols, double left, double text_w);
+    std::pair<std::vector<Op>, double> layout_columns(Columns&&, double, double) = delete;
 
-    // Lays the whole document out into pages (always at least one).
+    // Lays the whole document out into pages (always at least one). The ops
+    // refer to the blocks' own text: keep `blocks` alive while the pages are used.
     std::vector<Page> paginate(const Blocks& blocks);
+    std::vector<Page> paginate(Blocks&&) = delete;  // the pages would point into a temporary
 
     // Measurements made so far (cache misses), for tests and benchmarks.
     size_t measure_count() const { return measured_; }

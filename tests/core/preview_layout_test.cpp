@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -93,7 +95,12 @@ std::pair<int, double> find_seg(const std::vector<Page>& pages, std::string_view
 class PreviewLayoutTest : public testing::Test {
    protected:
     void SetUp() override { layout.set_page(test_setup(), 1.0); }
-    std::vector<Page> paginate(const Blocks& b) { return layout.paginate(b); }
+    // The pages point into their blocks, so the fixture keeps every document it laid out.
+    std::vector<Page> paginate(Blocks b) {
+        kept.push_back(std::move(b));
+        return layout.paginate(kept.back());
+    }
+    std::deque<Blocks> kept;
     FakeMeasurer measurer;
     PreviewLayout layout{measurer};
 };
@@ -364,7 +371,8 @@ Columns signature_row(const std::string& left, const std::string& right, bool ke
 }
 
 TEST_F(PreviewLayoutTest, ColumnsSitSideBySideAndNeverSplit) {
-    auto [ops, h] = layout.layout_columns(signature_row("LEFT", "RIGHT"), 72, WIDTH);
+    const Columns row = signature_row("LEFT", "RIGHT");  // the ops point into it
+    auto [ops, h] = layout.layout_columns(row, 72, WIDTH);
     // Left column: 8 + 10; right column: 10 + 2 + 10. Space before counts at a column's top.
     EXPECT_EQ(h, 22.0);
     ASSERT_EQ(ops.size(), 3u);
