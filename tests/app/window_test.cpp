@@ -226,29 +226,35 @@ TEST_F(WindowTest, NextEmptyFieldWrapsAndReportsWhenAllAreFilled) {
     for (int i = 2; i <= 7; ++i) app_->type_value("f" + std::to_string(i), "x");
     app_->goto_next_empty();
     EXPECT_EQ(app_->status_text(), "All required fields are filled. Ready to generate.");
-
-    app_->type_value("more", "No");
-    QTest::mouseClick(app_->field_widget("notes"), Qt::LeftButton);
-    app_->field_widget("notes")->setFocus();
-    QApplication::processEvents();
 }
 
-TEST_F(WindowTest, StatusLineMarksOptionalFields) {
+TEST_F(WindowTest, ChipsLeadToTheirGroupAndTheStatusMarksOptionalFields) {
     app_->load_agreement(&eight_);
-    QWidget* detail = app_->field_widget("detail");
-    app_->activateWindow();
-    detail->setFocus();
-    QApplication::processEvents();
-    // Focus events may not reach an offscreen window that is not active; fall back to the chip.
-    if (app_->status_text() == "Ready") app_->goto_next_empty();
-    app_->type_value("detail", "");
-    app_->goto_next_empty();
-    EXPECT_TRUE(app_->status_text().startsWith("Editing: "));
-    app_->type_value("more", "No");
+    auto chip = [&](const QString& starts) -> QLabel* {
+        for (auto* l : app_->findChildren<QLabel*>())
+            if (l->text().startsWith(starts) && l->cursor().shape() == Qt::PointingHandCursor) return l;
+        return nullptr;
+    };
+    // The optional group has no empty required field: its first field, optional here.
+    QLabel* extra = chip("Extra  (optional");
+    ASSERT_NE(extra, nullptr);
+    QTest::mouseClick(extra, Qt::LeftButton);
+    EXPECT_EQ(app_->active(), std::optional<std::string>("more"));
+    EXPECT_EQ(app_->status_text(), "Editing: More  (optional)");
+
+    // Once "more" is Yes, "detail" is required there and is where the chip leads.
+    app_->type_value("more", "Yes");
     app_->refresh(false);
-    // goto a field of the optional group through its chip: it has no empty required field.
-    std::string before = app_->active().value_or("");
-    (void)before;
+    QLabel* extra_now = chip("Extra  0/1");
+    ASSERT_NE(extra_now, nullptr);
+    QTest::mouseClick(extra_now, Qt::LeftButton);
+    EXPECT_EQ(app_->active(), std::optional<std::string>("detail"));
+    EXPECT_EQ(app_->status_text(), "Editing: Detail");
+
+    // The main group's chip goes to its first empty required field.
+    app_->type_value("f1", "x");
+    QTest::mouseClick(chip("Main  "), Qt::LeftButton);
+    EXPECT_EQ(app_->active(), std::optional<std::string>("f2"));
 }
 
 TEST_F(WindowTest, TabInAMultiLineBoxMovesOn) {
