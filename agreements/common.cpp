@@ -173,13 +173,20 @@ V money_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
     });
 }
 
-V months_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
-    return ctx.derived(name, key, [](const std::string& r) -> std::optional<std::string> {
+V count_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& unit, CountForm form,
+            bool possessive, const std::string& plural) {
+    V v = ctx.derived(name, key, [form](const std::string& r) -> std::optional<std::string> {
         auto n = parse_number(r);
         if (!n) return std::nullopt;
-        long long m = static_cast<long long>(*n);
-        return number_to_words(m) + " (" + std::to_string(m) + ")";
+        return count_text(*n, form);
     });
+    auto n = v.placeholder || v.invalid ? std::nullopt : parse_number(ctx.raw(key));
+    ctx.set_text(name + "_unit", unit_for(n ? *n : 2, unit, possessive, plural));
+    return v;
+}
+
+V months_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
+    return count_ctx(ctx, name, key, "month");
 }
 
 V blank_or(Ctx& ctx, const std::string& name, const std::string& key, Format fn, const std::string& blank_text) {
@@ -199,11 +206,7 @@ void term_ctx(Ctx& ctx, const std::string& start_key, const std::string& months_
     } else {
         ctx.set("end", ctx.ph(start_key, "End Date"));
     }
-    ctx.derived("renew_every", months_key, [](const std::string& r) -> std::optional<std::string> {
-        auto n = parse_number(r);
-        if (!n) return std::nullopt;
-        return lower(number_to_words(static_cast<long long>(*n)));
-    });
+    count_ctx(ctx, "renew_every", months_key, "month", CountForm::Words);
 }
 
 V city_ctx(Ctx& ctx, const std::string& key) {

@@ -18,6 +18,7 @@
 
 #include "agreements/base.h"
 #include "core/model.h"
+#include "core/textutil.h"
 
 namespace vellumark {
 
@@ -67,12 +68,21 @@ void party_ctx(Ctx& ctx, const std::string& p);
 void party_blanks(Ctx& ctx, const std::string& p);
 // "Rs.12,000/- (Rupees Twelve Thousand Only)" under `name`.
 V money_ctx(Ctx& ctx, const std::string& name, const std::string& key);
-// "Eleven (11)" under `name`.
+// Every count in a document prints through count_ctx (or count_text for a computed count),
+// so that one takes the singular: "{n} {n_unit}" gives "One (1) month", "Two (2) months".
+//
+// The count of field `key` under `name` ("One (1)", "1" or "one" by `form`; the placeholder
+// when empty or not a number) and, under `name + "_unit"`, the unit agreeing with it
+// ("month", "months", "month's", "months'"; the plural while the count is missing).
+V count_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& unit,
+            CountForm form = CountForm::WordsFigures, bool possessive = false, const std::string& plural = "");
+// count_ctx in months: "Eleven (11)" under `name`, "months" under `name_unit`.
 V months_ctx(Ctx& ctx, const std::string& name, const std::string& key);
 // The raw value (through `fn`) tagged with `key`, or `blank_text` tagged with `key` when empty.
 V blank_or(Ctx& ctx, const std::string& name, const std::string& key, Format fn = {},
            const std::string& blank_text = blank(24));
-// `start`, `months`, `end` and `renew_every` for a fixed term of months.
+// `start`, `months` (with `months_unit`), `end` and `renew_every` (with `renew_every_unit`:
+// "after every {renew_every} {renew_every_unit}") for a fixed term of months.
 void term_ctx(Ctx& ctx, const std::string& start_key = "start", const std::string& months_key = "months");
 // `city`: the place of execution up to its first comma ("Hyderabad" when empty).
 V city_ctx(Ctx& ctx, const std::string& key = "place");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace vellumark {
@@ -202,6 +203,38 @@ std::string number_to_words(long long n) {
         out += p;
     }
     return out;
+}
+
+std::string unit_for(double n, std::string_view unit, bool possessive, std::string_view plural) {
+    std::string word(unit);
+    bool one = n == 1;
+    if (!one) {
+        if (!plural.empty()) {
+            word = plural;
+        } else if (word.size() >= 2 && word.back() == 'y' && !std::strchr("aeiouAEIOU", word[word.size() - 2])) {
+            word = word.substr(0, word.size() - 1) + "ies";
+        } else {
+            word += 's';
+        }
+    }
+    if (possessive) word += (one || word.empty() || word.back() != 's') ? "'s" : "'";
+    return word;
+}
+
+std::string count_text(double n, CountForm form) {
+    if (!std::isfinite(n)) return "";
+    if (n != std::floor(n) || std::fabs(n) >= 1e15) return format_number(n);
+    long long whole = static_cast<long long>(n);
+    switch (form) {
+        case CountForm::WordsFigures: return number_to_words(whole) + " (" + std::to_string(whole) + ")";
+        case CountForm::Figures: return std::to_string(whole);
+        case CountForm::Words: return lower(number_to_words(whole));
+    }
+    return std::to_string(whole);
+}
+
+std::string count_text(double n, std::string_view unit, CountForm form, bool possessive, std::string_view plural) {
+    return count_text(n, form) + " " + unit_for(n, unit, possessive, plural);
 }
 
 std::string rupees_in_words(long long n) { return "Rupees " + number_to_words(n) + " Only"; }

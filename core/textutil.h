@@ -34,6 +34,20 @@ std::string indian_commas(long long n);     // 1234567 -> "12,34,567"
 std::string rs(long long n);                // 12000 -> "Rs.12,000/-"
 std::string ordinal(long long n);           // 1st, 2nd, 11th, 121st
 
+// ---- counts with their unit ----
+// How a count prints: "One (1)", "1" or "one".
+enum class CountForm { WordsFigures, Figures, Words };
+// The unit agreeing with a count: the singular for exactly one, the plural for
+// everything else (0, 1.5, 2); `possessive` gives "month's" / "months'". The plural
+// is the unit with "s" ("ies" after a consonant and "y") unless `plural` is given.
+std::string unit_for(double n, std::string_view unit, bool possessive = false, std::string_view plural = "");
+// A count and its unit: "One (1) month", "Two (2) months'", "1 day", "one year".
+// Only a whole count is written in words; a fraction prints in figures in every
+// form ("1.5 years"), never cut to its whole part.
+std::string count_text(double n, CountForm form = CountForm::WordsFigures);
+std::string count_text(double n, std::string_view unit, CountForm form = CountForm::WordsFigures,
+                       bool possessive = false, std::string_view plural = "");
+
 // ---- readers of typed input: none instead of failing ----
 // "Rs. 1,20,000/-", "INR 5000", "₹ 12 000" ... -> whole rupees (half to even).
 std::optional<long long> parse_amount(std::string_view text);

@@ -175,10 +175,7 @@ V period_ctx(Ctx& ctx, const std::string& name, const std::string& key, const st
     return ctx.derived(name, key, [unit, possessive](const std::string& r) -> std::optional<std::string> {
         auto v = parse_number(r);
         if (!v) return std::nullopt;
-        long long n = static_cast<long long>(*v);
-        std::string word = n == 1 ? unit : unit + "s";
-        if (possessive) word += n == 1 ? "'s" : "'";
-        return number_to_words(n) + " (" + std::to_string(n) + ") " + word;
+        return count_text(*v, unit, CountForm::WordsFigures, possessive);
     });
 }
 

@@ -102,8 +102,7 @@ V days_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
         auto n = parse_number(r);
         // Beyond any real count of days the number cannot be written in words: shown as missing.
         if (!n || *n >= 1e15) return std::nullopt;
-        const long long d = static_cast<long long>(*n);
-        return number_to_words(d) + " (" + std::to_string(d) + ") days";
+        return count_text(*n, "day");
     });
 }
 

@@ -74,8 +74,8 @@ std::string rupees_text(long long amount);
 // under `name`, or nothing when the field is empty or invalid.
 V optional_amount(Ctx& ctx, const std::string& name, const std::string& key, const std::string& lead);
 
-// "Seven (7) days" under `name` from the number field `key` (a fraction is cut
-// to its whole part); the field's placeholder when empty or invalid.
+// "Seven (7) days", "One (1) day" under `name` from the number field `key`
+// (count_text); the field's placeholder when empty or invalid.
 V days_ctx(Ctx& ctx, const std::string& name, const std::string& key);
 
 // ---------------------------------------------------------------- EMI

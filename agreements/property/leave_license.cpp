@@ -202,7 +202,7 @@ class LeaveLicenseAgreement final : public AgreementType {
 
         Clauses clauses = {
             "That the LICENSOR hereby grants to the LICENSEE a license to use and occupy the licensed premises for "
-            "a period of **{months} months** commencing from **{start}** and ending on **{end}**. The license may "
+            "a period of **{months} {months_unit}** commencing from **{start}** and ending on **{end}**. The license may "
             "be renewed thereafter only by a fresh agreement in writing, at the option of the LICENSOR.",
             "That the LICENSEE shall pay to the LICENSOR a monthly license fee of **{fee}**, excluding electricity "
             "and water charges, on or before the **{due_day}** day of every English calendar month without "
@@ -261,7 +261,7 @@ class LeaveLicenseAgreement final : public AgreementType {
             "to revoke this license by giving fifteen (15) days' notice in writing and to take back possession of "
             "the licensed premises.",
             "That on renewal of this license, the monthly license fee shall be enhanced at the rate of "
-            "**{increase}** on the last paid license fee after every {renew_every} months.",
+            "**{increase}** on the last paid license fee after every {renew_every} {renew_every_unit}.",
             "That on expiry or earlier termination of this license, the LICENSEE shall remove all {le_his} "
             "belongings and hand over vacant and peaceful possession of the licensed premises to the LICENSOR in "
             "the same condition in which it was given, subject to normal wear and tear{painting}. Any occupation "

@@ -168,7 +168,7 @@ class RentalAgreement final : public AgreementType {
         doc.push_back(witnesseth_line("NOW THIS RENTAL AGREEMENT WITNESSETH AS FOLLOWS:", ctx));
 
         Clauses clauses = {
-            "That the tenancy shall be for a period of **{months} months** commencing from **{start}** and ending "
+            "That the tenancy shall be for a period of **{months} {months_unit}** commencing from **{start}** and ending "
             "on **{end}**, and the same may be renewed for a further period on fresh terms and conditions at the "
             "option of the LANDLORD.",
             "That the TENANT shall pay a monthly rent of **{rent}**, excluding electricity and water charges, to the "
@@ -207,7 +207,7 @@ class RentalAgreement final : public AgreementType {
             "That either party may terminate this tenancy by giving **{notice} months'** prior notice in writing to "
             "the other party.",
             "That on renewal of this tenancy, the rent shall be enhanced at the rate of **{increase}** on the last "
-            "paid rent after every {renew_every} months.",
+            "paid rent after every {renew_every} {renew_every_unit}.",
             "That on expiry or earlier termination of the tenancy, the TENANT shall vacate and hand over the said "
             "premises to the LANDLORD in the same condition in which it was let out, subject to normal wear and "
             "tear{painting}.",
