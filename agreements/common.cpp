@@ -1,5 +1,6 @@
 #include "agreements/common.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/textutil.h"
@@ -145,12 +146,18 @@ std::string num(const std::string& text) {
 
 // ---------------------------------------------------------------- context functions
 
+std::string age_unit(const Ctx& ctx, const std::string& key) {
+    auto n = ctx.has(key) ? parse_number(ctx.raw(key)) : std::nullopt;
+    return unit_for(n ? *n : 2, "year");
+}
+
 void party_ctx(Ctx& ctx, const std::string& p) {
     ctx.put(p + "_sal");
     ctx.put(p + "_name", upper);
     ctx.put(p + "_rel");
     ctx.put(p + "_father", upper);
     ctx.put(p + "_age");
+    ctx.set_text(p + "_age_unit", age_unit(ctx, p + "_age"));
     ctx.put(p + "_occ");
     ctx.put(p + "_addr", join_address);
     ctx.optional(p + "_mob", p + "_mobile", [](const std::string& r) { return ", Mobile No. " + format_mobile(r); });
@@ -181,6 +188,7 @@ V count_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std
         return count_text(*n, form);
     });
     auto n = v.placeholder || v.invalid ? std::nullopt : parse_number(ctx.raw(key));
+    if (n && form != CountForm::Figures) *n = std::trunc(*n);
     ctx.set_text(name + "_unit", unit_for(n ? *n : 2, unit, possessive, plural));
     return v;
 }
@@ -272,7 +280,7 @@ std::string property_ctx(Ctx& ctx) {
 
 std::string party_template(const std::string& p, const std::string& address_word) {
     return "{" + p + "_sal} {" + p + "_name} {" + p + "_rel} {" + p + "_father}, aged about {" + p +
-           "_age} years, Occupation: {" + p + "_occ}, " + address_word + " {" + p + "_addr}{" + p + "_mob}{" + p +
+           "_age} {" + p + "_age_unit}, Occupation: {" + p + "_occ}, " + address_word + " {" + p + "_addr}{" + p + "_mob}{" + p +
            "_aad}.";
 }
 
@@ -409,8 +417,10 @@ std::vector<Para> signature_column(const Ctx& ctx, const std::string& role, cons
     };
 }
 
-Blocks witnessed_signatures(Ctx& ctx, const std::vector<std::vector<Para>>& columns,
-                            const std::vector<Para>& beside_rest) {
+Blocks witnessed_signatures(Ctx& ctx, const std::vector<std::vector<Para>>& columns) {
+    // Beside a third or later signature the left cell is empty: one paragraph, as a table
+    // cell must hold at least one.
+    const std::vector<Para> beside_rest{P(std::vector<Run>{}, {.align = Align::Left, .space_after = 0})};
     Blocks out;
     out.push_back(P(std::vector<Run>{text_run("WITNESSES:", true)},
                     {.align = Align::Left, .space_after = 4, .keep_with_next = true}));

@@ -61,7 +61,9 @@ std::string num(const std::string& text);
 
 // ---------------------------------------------------------------- context functions
 
-// {p}_sal, _name, _rel, _father, _age, _occ, _addr, _mob, _aad and _his.
+// "year" when the age field `key` holds one, "years" otherwise: "aged about {p_age} {p_age_unit}".
+std::string age_unit(const Ctx& ctx, const std::string& key);
+// {p}_sal, _name, _rel, _father, _age (with _age_unit), _occ, _addr, _mob, _aad and _his.
 void party_ctx(Ctx& ctx, const std::string& p);
 // After party_ctx, for a party that is printed even while its fields are optional: every empty
 // name, father's name, age, occupation and address shows as its placeholder, never as nothing.
@@ -138,9 +140,8 @@ std::vector<Para> witness_lines(const Ctx& ctx, int n, double space_before = 26)
 std::vector<Para> signature_column(const Ctx& ctx, const std::string& role, const std::string& p,
                                    double space_before = 26);
 // "WITNESSES:" and one row per signature column: witness 1 and witness 2 on the left of the first
-// two, `beside_rest` on the left of any further ones. Each row keeps with the next but the last.
-Blocks witnessed_signatures(Ctx& ctx, const std::vector<std::vector<Para>>& columns,
-                            const std::vector<Para>& beside_rest = {});
+// two, an empty cell on the left of any further ones. Each row keeps with the next but the last.
+Blocks witnessed_signatures(Ctx& ctx, const std::vector<std::vector<Para>>& columns);
 // "WITNESSES:" and up to two rows: a witness on the left, a party's signature on the right.
 // `parties` are (role label, prefix) pairs such as {"LANDLORD", "ll"}.
 Blocks witness_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties);

@@ -50,6 +50,14 @@ double positive_or(const Reader& r, const std::string& key, double fallback) {
 // The number in `key`, or `fallback` when it is not a number.
 double number_or(const Reader& r, const std::string& key, double fallback) { return r.num(key).value_or(fallback); }
 
+// A count in a phrase. The English phrases take it with its unit, which agrees
+// with it ("1 month", "11 months", "2 months'"); the other languages' phrases
+// carry their own unit word and take the number alone.
+Arg count_arg(double n, std::string_view unit, std::string_view lang, bool possessive = false) {
+    if (lang == "en") return count_text(n, unit, CountForm::Figures, possessive);
+    return n;
+}
+
 // The period of a tenancy or licence: its start, months, end and due day.
 struct Period {
     std::optional<Date> start;
@@ -191,14 +199,14 @@ Summary rental(const SummarySource& type, const Values& values, std::string_view
 
     s.property = r.property_line();
 
-    s.points.push_back(tr(RENTAL, "p_period", lang, {{"months", p.months}, {"start", start}, {"end", end}}));
+    s.points.push_back(tr(RENTAL, "p_period", lang, {{"months", count_arg(p.months, "month", lang)}, {"start", start}, {"end", end}}));
     s.points.push_back(
         tr(RENTAL, "p_rent", lang, {{"rent", rent}, {"day", p.day}, {"ordinal", ordinal(p.day)}}));
     if (!maint.empty()) s.points.push_back(tr(RENTAL, "p_maint", lang, {{"maint", maint}}));
     s.points.push_back(tr(RENTAL, "p_deposit", lang, {{"deposit", deposit}}));
     s.points.push_back(tr(RENTAL, "p_increase", lang, {{"increase", number_or(r, "increase", 5)}}));
-    s.points.push_back(tr(RENTAL, "p_notice", lang, {{"notice", number_or(r, "notice", 2)}}));
-    s.points.push_back(tr(RENTAL, "p_default", lang, {{"default", number_or(r, "default_months", 2)}}));
+    s.points.push_back(tr(RENTAL, "p_notice", lang, {{"notice", count_arg(number_or(r, "notice", 2), "month", lang, true)}}));
+    s.points.push_back(tr(RENTAL, "p_default", lang, {{"default", count_arg(number_or(r, "default_months", 2), "month", lang)}}));
     s.points.push_back(
         tr(RENTAL, "p_use", lang, {{"purpose", choice_phrase(PURPOSE, r.v("prem_type"), "Residential", lang)}}));
     const std::string painting = r.v("painting") == "No" ? "" : tr(RENTAL, "painting", lang);
@@ -233,7 +241,7 @@ Summary leave_license(const SummarySource& type, const Values& values, std::stri
     s.points.push_back(tr(LEAVE, "p_fee", lang, {{"fee", fee}, {"day", p.day}, {"ordinal", ordinal(p.day)}}));
     if (!maint.empty()) s.points.push_back(tr(RENTAL, "p_maint", lang, {{"maint", maint}}));
     if (auto lockin = r.num("lockin"); lockin && *lockin > 0)
-        s.points.push_back(tr(LEAVE, "p_lockin", lang, {{"lockin", *lockin}}));
+        s.points.push_back(tr(LEAVE, "p_lockin", lang, {{"lockin", count_arg(*lockin, "month", lang)}}));
     s.points.push_back(tr(LEAVE, "p_overstay", lang));
     return s;
 }

@@ -182,7 +182,7 @@ const PhraseTable RENTAL = {
           "کرایہ دار کے جگہ خالی کرنے پر، بقایا کرایہ، بل یا کسی نقصان کی رقم کاٹ کر {deposit} کا ڈپازٹ واپس کر "
           "دیا جائے گا۔ اس پر کوئی سود نہیں ملے گا۔")},
     {"p_period",
-     four("The tenancy is for {months} months, from {start} to {end}. It can be renewed if both agree.",
+     four("The tenancy is for {months}, from {start} to {end}. It can be renewed if both agree.",
           "అద్దె గడువు {months} నెలలు — {start} నుండి {end} వరకు. ఇద్దరూ ఒప్పుకుంటే ఒప్పందాన్ని మళ్ళీ "
           "పొడిగించుకోవచ్చు.",
           "किरायेदारी {months} महीने की है — {start} से {end} तक। दोनों की सहमति से इसे आगे बढ़ाया जा सकता है।",
@@ -192,13 +192,13 @@ const PhraseTable RENTAL = {
                         "अनुबंध आगे बढ़ाने पर किराया {increase}% बढ़ जाएगा।",
                         "معاہدہ آگے بڑھانے پر کرایہ {increase}% بڑھ جائے گا۔")},
     {"p_notice",
-     four("To end the tenancy early, either side must give {notice} month(s) notice in writing.",
+     four("To end the tenancy early, either side must give {notice} notice in writing.",
           "గడువు కంటే ముందే అద్దెను ముగించాలంటే, ఎవరైనా సరే {notice} నెల(లు) ముందుగా రాతపూర్వకంగా నోటీసు "
           "ఇవ్వాలి.",
           "किरायेदारी समय से पहले खत्म करने के लिए किसी भी पक्ष को {notice} महीने पहले लिखित नोटिस देना होगा।",
           "کرایہ داری وقت سے پہلے ختم کرنے کے لیے کسی بھی فریق کو {notice} مہینے پہلے تحریری نوٹس دینا ہوگا۔")},
     {"p_default",
-     four("If rent is not paid for {default} months in a row, the owner can end the tenancy.",
+     four("If rent is not paid for {default} in a row, the owner can end the tenancy.",
           "వరుసగా {default} నెలలు అద్దె చెల్లించకపోతే, యజమాని అద్దెను రద్దు చేయవచ్చు.",
           "लगातार {default} महीने किराया न मिलने पर मालिक किरायेदारी खत्म कर सकता है।",
           "اگر لگاتار {default} مہینے کرایہ ادا نہ ہو تو مالک کرایہ داری ختم کر سکتا ہے۔")},
@@ -256,7 +256,7 @@ const PhraseTable LEAVE = {
           "یہ صرف جگہ استعمال کرنے کی اجازت ہے۔ اس سے لائسنس یافتہ کرایہ دار نہیں بنتا اور اسے کوئی مالکانہ حق "
           "نہیں ملتا۔")},
     {"p_lockin",
-     four("Lock-in: for the first {lockin} months neither side can end the licence (except for breach).",
+     four("Lock-in: for the first {lockin} neither side can end the licence (except for breach).",
           "లాక్-ఇన్: మొదటి {lockin} నెలల వరకు ఇద్దరిలో ఎవరూ లైసెన్స్‌ను రద్దు చేయకూడదు (ఒప్పంద ఉల్లంఘన జరిగితే "
           "తప్ప).",
           "लॉक-इन: पहले {lockin} महीनों तक कोई भी पक्ष लाइसेंस खत्म नहीं कर सकता (शर्तें तोड़ने की स्थिति को "

@@ -221,20 +221,22 @@ std::string unit_for(double n, std::string_view unit, bool possessive, std::stri
     return word;
 }
 
+namespace {
+// The count as it is printed: a fraction is cut to its whole part in words, kept in figures.
+double printed_count(double n, CountForm form) { return form == CountForm::Figures ? n : std::trunc(n); }
+}  // namespace
+
 std::string count_text(double n, CountForm form) {
     if (!std::isfinite(n)) return "";
-    if (n != std::floor(n) || std::fabs(n) >= 1e15) return format_number(n);
-    long long whole = static_cast<long long>(n);
-    switch (form) {
-        case CountForm::WordsFigures: return number_to_words(whole) + " (" + std::to_string(whole) + ")";
-        case CountForm::Figures: return std::to_string(whole);
-        case CountForm::Words: return lower(number_to_words(whole));
-    }
-    return std::to_string(whole);
+    if (std::fabs(n) >= 1e15) return format_number(n);
+    if (form == CountForm::Figures) return format_number(n);
+    const long long whole = static_cast<long long>(n);
+    if (form == CountForm::Words) return lower(number_to_words(whole));
+    return number_to_words(whole) + " (" + std::to_string(whole) + ")";
 }
 
 std::string count_text(double n, std::string_view unit, CountForm form, bool possessive, std::string_view plural) {
-    return count_text(n, form) + " " + unit_for(n, unit, possessive, plural);
+    return count_text(n, form) + " " + unit_for(printed_count(n, form), unit, possessive, plural);
 }
 
 std::string rupees_in_words(long long n) { return "Rupees " + number_to_words(n) + " Only"; }

@@ -42,8 +42,9 @@ enum class CountForm { WordsFigures, Figures, Words };
 // is the unit with "s" ("ies" after a consonant and "y") unless `plural` is given.
 std::string unit_for(double n, std::string_view unit, bool possessive = false, std::string_view plural = "");
 // A count and its unit: "One (1) month", "Two (2) months'", "1 day", "one year".
-// Only a whole count is written in words; a fraction prints in figures in every
-// form ("1.5 years"), never cut to its whole part.
+// In words a fraction is cut to its whole part, as the documents count with it
+// ("One (1) month" for 1.5), and the unit agrees with what is printed; in figures
+// the fraction stays, with the plural ("1.5 months").
 std::string count_text(double n, CountForm form = CountForm::WordsFigures);
 std::string count_text(double n, std::string_view unit, CountForm form = CountForm::WordsFigures,
                        bool possessive = false, std::string_view plural = "");

@@ -215,7 +215,10 @@ bool entity_ctx(Ctx& ctx, const std::string& p) {
 
     const std::string rel = ctx.raw(p + "_rel").empty() ? "S/o." : ctx.raw(p + "_rel");
     ctx.optional(p + "_relf", p + "_father", [rel](const std::string& r) { return " " + rel + " " + upper(r); });
-    ctx.optional(p + "_agef", p + "_age", [](const std::string& r) { return ", aged about " + r + " years"; });
+    ctx.optional(p + "_agef", p + "_age", [](const std::string& r) {
+        auto n = parse_number(r);
+        return ", aged about " + r + " " + unit_for(n ? *n : 2, "year");
+    });
     ctx.optional(p + "_occf", p + "_occ", [](const std::string& r) { return ", Occupation: " + rstrip(r, "."); });
     ctx.optional(p + "_panf", p + "_pan", [](const std::string& r) { return ", PAN: " + upper(r); });
     ctx.optional(p + "_mob", p + "_mobile", [](const std::string& r) { return ", Mobile No. " + format_mobile(r); });
@@ -419,7 +422,7 @@ Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
         }
         columns.push_back(std::move(right));
     }
-    return witnessed_signatures(ctx, columns, {P(std::vector<Run>{}, {.align = Align::Left})});
+    return witnessed_signatures(ctx, columns);
 }
 
 }  // namespace vellumark::business

@@ -187,13 +187,13 @@ class PartnershipDeed final : public AgreementType {
         ctx.put("pob", join_address);
         ctx.optional("branches", "branches", [](const std::string& r) { return ", and branches at " + join_address(r); });
         date_ctx(ctx, "commence", "commence");
-        count_ctx(ctx, "years", "years");
+        count_ctx(ctx, "years", "years", "year");
         pct_ctx(ctx, "interest", "interest");
         money_ctx(ctx, "rem_amount", "rem_amount");
         ctx.optional("bank", "bank", [](const std::string& r) { return " with " + rstrip(r, "."); });
         ctx.put("bank_op");
         ctx.put("acc_year");
-        count_ctx(ctx, "retire_notice", "retire_notice");
+        count_ctx(ctx, "retire_notice", "retire_notice", "month", CountForm::WordsFigures, true);
 
         long long total = 0;
         bool all_amounts = true;
@@ -239,7 +239,7 @@ class PartnershipDeed final : public AgreementType {
             "or at such other place(s) as the PARTNERS may mutually decide.",
             "**Commencement:** That the partnership shall be deemed to have commenced on and from **{commence}**.",
             ctx.raw("duration") == FIXED
-                ? "**Duration:** That the partnership shall be for a fixed period of **{years} years** from the date "
+                ? "**Duration:** That the partnership shall be for a fixed period of **{years} {years_unit}** from the date "
                   "of its commencement, and may be extended by the PARTNERS by mutual consent in writing."
                 : "**Duration:** That the partnership shall be a partnership at will, and shall not be dissolved by "
                   "the retirement, death or insolvency of any partner, except as provided in this Deed.",
@@ -282,7 +282,7 @@ class PartnershipDeed final : public AgreementType {
                 "use the name, credit or property of the firm for his / her personal purposes.",
             }));
         add(items, Clauses{
-            "**Retirement:** That any partner may retire from the partnership by giving **{retire_notice} months'** "
+            "**Retirement:** That any partner may retire from the partnership by giving **{retire_notice} {retire_notice_unit}** "
             "notice in writing to the other partners. The retiring partner shall be paid the balance standing to "
             "the credit of his / her account as settled on the date of retirement, and the remaining partners shall "
             "be entitled to continue the business of the firm.",

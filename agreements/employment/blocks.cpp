@@ -255,7 +255,7 @@ std::vector<Para> person_signature(const Ctx& ctx, const std::string& p, const s
 }
 
 Blocks signature_rows(Ctx& ctx, const std::vector<std::vector<Para>>& rights) {
-    return witnessed_signatures(ctx, rights, {P(std::vector<Run>{text_run(" ")}, {.align = Align::Left})});
+    return witnessed_signatures(ctx, rights);
 }
 
 // ---------------------------------------------------------------- conditions

@@ -6,6 +6,8 @@
 // words ({emp}, {ER} ...) that read "the EMPLOYEE" / "the EMPLOYER" in an
 // agreement and "you" / "the Management" in a letter, and `lead` phrases each
 // clause as "That ..." or as a plain sentence.
+#include <cmath>
+
 #include "agreements/base.h"
 #include "agreements/common.h"
 #include "agreements/employment/blocks.h"
@@ -368,7 +370,7 @@ class EmploymentAgreement final : public AgreementType {
         ctx.derived("retire_age", "retire_age", [](const std::string& r) -> std::optional<std::string> {
             auto n = parse_number(r);
             if (!n) return std::nullopt;
-            return std::to_string(static_cast<long long>(*n)) + " years";
+            return count_text(std::floor(*n), "year", CountForm::Figures);
         });
     }
 

@@ -114,6 +114,9 @@ void Numbered::add(const Clause& clause, POpts opts) {
 }
 
 void Numbered::subs(const Clauses& items, double space_after) {
+    // The clause that leads into the list stays on the page of its first item.
+    if (!items.empty() && !out.empty())
+        if (auto* lead = std::get_if<Para>(&out.back())) lead->keep_with_next = true;
     for (size_t i = 0; i < items.size(); ++i) {
         POpts o{.space_after = i + 1 == items.size() ? 6 : space_after,
                 .number = "(" + letters(i) + ")",

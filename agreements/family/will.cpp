@@ -429,7 +429,7 @@ class Will final : public AgreementType {
             doc.push_back(P(std::vector<Run>{text_run("CERTIFICATE OF THE DOCTOR", true, true)},
                             {.align = Align::Center, .space_before = 18, .space_after = 6, .keep_with_next = true}));
             doc.push_back(P("I, **{doc_name}**, {doc_qual}, {doc_reg}, of {doc_hosp}, do hereby certify that I have "
-                            "examined the TESTATOR, {ts_sal} {ts_name}, on {exec_date}, before the execution of the "
+                            "examined the TESTATOR, {ts_sal} {ts_name}, on the {exec_date}, before the execution of the "
                             "above {doc}, and found {ts_him} to be of sound and disposing mind and fully capable of "
                             "understanding the nature and effect of the {doc} executed by {ts_him}.",
                             ctx, {.keep_with_next = true}));

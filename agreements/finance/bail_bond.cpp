@@ -209,7 +209,7 @@ class BailBond final : public AgreementType {
                    : "having been brought before the **{court}**, charged with the offence(s) punishable under "
                      "**{sections}** in Crime No. **{crime_no}** of Police Station **{ps}**, and having been admitted "
                      "to bail{bail_ref}, on condition of furnishing a bond for my attendance before the said Court";
-        doc.push_back(P("I, **{ac_sal} {ac_name} {ac_rel} {ac_father}**, aged about {ac_age} years, Occupation: "
+        doc.push_back(P("I, **{ac_sal} {ac_name} {ac_rel} {ac_father}**, aged about {ac_age} {ac_age_unit}, Occupation: "
                         "{ac_occ}, resident of {ac_addr}{ac_mob}{ac_aad}, " +
                             circumstances + ", do hereby bind myself to attend before " + attend +
                             " on every day on which any investigation, inquiry or trial is held with regard to such "

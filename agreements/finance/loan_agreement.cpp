@@ -194,7 +194,9 @@ class LoanAgreement final : public AgreementType {
         money_ctx(ctx, "principal", "principal");
         const std::optional<double> pa = rate_ctx(ctx);
         const bool free = pa && *pa == 0;
-        months_ctx(ctx, "tenure", "tenure");
+        count_ctx(ctx, "tenure", "tenure", "equated monthly instalment");
+        const auto instalments = ctx.has("tenure") ? parse_number(ctx.raw("tenure")) : std::nullopt;
+        ctx.set_text("tenure_emis", unit_for(instalments ? *instalments : 2, "EMI"));
         ctx.derived("first_emi", "first_emi", in_short_date);
         ctx.optional("purpose", "purpose", [](const std::string& r) { return ", for the purpose of " + rstrip(r, "."); });
 
@@ -238,8 +240,8 @@ class LoanAgreement final : public AgreementType {
             return num_text(*n) + "% per annum";
         });
         days_ctx(ctx, "grace", "grace");
-        months_ctx(ctx, "accel", "accel");
-        months_ctx(ctx, "pdc_count", "pdc_count");
+        count_ctx(ctx, "accel", "accel", "EMI");
+        count_ctx(ctx, "pdc_count", "pdc_count", "post-dated cheque");
         ctx.optional("pdc_nos", "pdc_nos", [](const std::string& r) { return " bearing Nos. " + r; });
         ctx.optional("pdc_bank", "pdc_bank", [](const std::string& r) { return ", drawn on " + rstrip(r, "."); });
 
@@ -275,7 +277,7 @@ class LoanAgreement final : public AgreementType {
                  : "That the loan shall carry interest at the rate of **{rate}**, calculated on the reducing monthly "
                    "balance of the loan outstanding from time to time.",
             std::string("That the BORROWER shall repay the Loan") + (free ? "" : " together with interest") +
-                " in **{tenure} equated monthly instalments (EMIs) of {emi}** each{last_amt}, commencing from "
+                " in **{tenure} {tenure_unit} ({tenure_emis}) of {emi}** each{last_amt}, commencing from "
                 "**{first_emi}** and thereafter on the **{emi_day}** day of every succeeding month, the last "
                 "instalment falling due on **{last_emi}**. The total amount repayable is **{total}**" +
                 (free ? "." : ", which includes interest of {total_interest}."),
@@ -287,7 +289,7 @@ class LoanAgreement final : public AgreementType {
         };
         if (ctx.has("pdc_count"))
             clauses.push_back(
-                "That the BORROWER has this day handed over **{pdc_count}** post-dated cheques{pdc_nos}{pdc_bank}, "
+                "That the BORROWER has this day handed over **{pdc_count}** {pdc_count_unit}{pdc_nos}{pdc_bank}, "
                 "towards the repayment of the EMIs. The BORROWER shall maintain sufficient balance in the account "
                 "on which the said cheques are drawn for their payment on presentation, and shall not issue any "
                 "instruction to the bank to stop payment of any of them. In the event of dishonour of any of the "
@@ -310,7 +312,7 @@ class LoanAgreement final : public AgreementType {
             "(default) interest at the rate of **{default_rate}** on the overdue amount, from its due date till the "
             "date of actual payment, besides the cost of recovery.");
         clauses.push_back(
-            "That if the BORROWER fails to pay **{accel}** EMIs, whether consecutive or not, or commits a breach of "
+            "That if the BORROWER fails to pay **{accel}** {accel_unit}, whether consecutive or not, or commits a breach of "
             "any of the terms of this Agreement, or becomes insolvent, or if any cheque issued by the BORROWER is "
             "dishonoured, the entire Loan then outstanding together with interest shall at once become due and "
             "payable, and the LENDER shall be entitled to recover the same by legal proceedings at the cost and risk "
@@ -363,7 +365,7 @@ class LoanAgreement final : public AgreementType {
         out.push_back(P("SCHEDULE OF REPAYMENT", ctx,
                         {.align = Align::Center, .bold = true, .underline = true, .space_after = 4,
                          .keep_with_next = true}));
-        out.push_back(P("(Loan of {principal} at {rate}, repayable in {tenure} equated monthly instalments)", ctx,
+        out.push_back(P("(Loan of {principal} at {rate}, repayable in {tenure} {tenure_unit})", ctx,
                         {.align = Align::Center, .size = 10, .space_after = 6, .keep_with_next = true}));
         if (rows.size() > MAX_SCHEDULE_ROWS) {
             out.push_back(P("(The month-wise schedule is not printed for more than 120 instalments.)", ctx,

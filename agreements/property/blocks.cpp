@@ -184,6 +184,9 @@ Blocks numbered(const Items& items, const Ctx& ctx) {
     int n = 0;
     for (const auto& item : items) {
         if (const auto* ready = std::get_if<Blocks>(&item)) {
+            // A clause followed by its own list (lettered items) stays on the page of the list's first item.
+            if (!ready->empty() && !out.empty())
+                if (auto* lead = std::get_if<Para>(&out.back())) lead->keep_with_next = true;
             out.insert(out.end(), ready->begin(), ready->end());
             continue;
         }
@@ -211,7 +214,7 @@ Blocks sub_items(const Clauses& items, const Ctx& ctx, const std::string& letter
 Blocks multi_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::string>>& parties) {
     std::vector<std::vector<Para>> columns;
     for (const auto& [role, p] : parties) columns.push_back(signature_column(ctx, role, p));
-    return witnessed_signatures(ctx, columns, {P(std::vector<Run>{}, {.align = Align::Left, .space_after = 0})});
+    return witnessed_signatures(ctx, columns);
 }
 
 Blocks titled_property_schedule(const Ctx& ctx, const std::string& area, const std::string& title) {

@@ -161,8 +161,7 @@ class LeaveLicenseAgreement final : public AgreementType {
         ctx.derived("notice", "notice", [](const std::string& r) -> std::optional<std::string> {
             auto n = parse_number(r);
             if (!n) return std::nullopt;
-            long long m = static_cast<long long>(*n);
-            return number_to_words(m) + " (" + std::to_string(m) + ") month" + (m == 1 ? "'s" : "s'");
+            return count_text(*n, "month", CountForm::WordsFigures, true);
         });
         months_ctx(ctx, "default_months", "default_months");
         ctx.derived("increase", "increase", [](const std::string& r) -> std::optional<std::string> {
@@ -247,7 +246,7 @@ class LeaveLicenseAgreement final : public AgreementType {
             clauses.push_back("That the LICENSEE is permitted to use {parking}, on the same terms of this license, "
                               "for the vehicle(s) of the LICENSEE only.");
         if (lockin)
-            clauses.push_back("That there shall be a lock-in period of **{lockin} months** from the commencement of "
+            clauses.push_back("That there shall be a lock-in period of **{lockin} {lockin_unit}** from the commencement of "
                               "this license, during which neither party shall terminate this Agreement except for "
                               "breach of its terms. If the LICENSEE vacates the licensed premises during the lock-in "
                               "period, the LICENSEE shall pay the license fee for the remaining part of the lock-in "
@@ -256,7 +255,7 @@ class LeaveLicenseAgreement final : public AgreementType {
                           (lockin ? " after the lock-in period" : "") +
                           " by giving **{notice}** prior notice in writing to the other party.");
         const Clauses closing = {
-            "That in the event of default in payment of the license fee for **{default_months}** months, or of any "
+            "That in the event of default in payment of the license fee for **{default_months}** {default_months_unit}, or of any "
             "breach of the terms and conditions of this Agreement by the LICENSEE, the LICENSOR shall be entitled "
             "to revoke this license by giving fifteen (15) days' notice in writing and to take back possession of "
             "the licensed premises.",

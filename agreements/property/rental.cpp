@@ -142,7 +142,7 @@ class RentalAgreement final : public AgreementType {
             if (!n) return std::nullopt;
             return format_number(*n) + "%";
         });
-        months_ctx(ctx, "notice", "notice");
+        count_ctx(ctx, "notice", "notice", "month", CountForm::WordsFigures, true);
         months_ctx(ctx, "default_months", "default_months");
         ctx.set("painting", V{ctx.raw("painting") == "No"
                                   ? ""
@@ -186,7 +186,7 @@ class RentalAgreement final : public AgreementType {
             "That the TENANT shall pay the electricity charges as per the consumption recorded in the "
             "meter{elec_no} to TGSPDCL, and the water charges, every month regularly, and shall hand over the paid "
             "receipts to the LANDLORD as and when demanded.",
-            "That in the event of default in payment of rent for **{default_months}** consecutive months, the "
+            "That in the event of default in payment of rent for **{default_months}** consecutive {default_months_unit}, the "
             "LANDLORD shall have the right to terminate the tenancy and re-enter the said premises without any "
             "further notice.",
             "That the TENANT shall use the said premises for **{purpose}** purpose only and shall not sub-let, "
@@ -204,7 +204,7 @@ class RentalAgreement final : public AgreementType {
             "any damage caused to the said premises by the negligence of the TENANT.",
             "That the TENANT shall allow the LANDLORD or {ll_his} authorised representative to inspect the said "
             "premises at any reasonable time with prior intimation.",
-            "That either party may terminate this tenancy by giving **{notice} months'** prior notice in writing to "
+            "That either party may terminate this tenancy by giving **{notice} {notice_unit}** prior notice in writing to "
             "the other party.",
             "That on renewal of this tenancy, the rent shall be enhanced at the rate of **{increase}** on the last "
             "paid rent after every {renew_every} {renew_every_unit}.",

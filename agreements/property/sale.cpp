@@ -200,7 +200,7 @@ class SaleAgreement final : public AgreementType {
             "That the PURCHASER has paid a sum of **{advance}** to the VENDOR as advance / earnest money, by way of " +
                 paid_by + ", the receipt of which the VENDOR hereby admits and acknowledges.",
             "That the PURCHASER shall pay the balance sale consideration of **{balance}** to the VENDOR within "
-            "**{bal_months} months** from the date of this Agreement, i.e., on or before **{bal_date}**, at the time "
+            "**{bal_months} {bal_months_unit}** from the date of this Agreement, i.e., on or before **{bal_date}**, at the time "
             "of registration of the Sale Deed. Time shall be the essence of this contract.",
             "That the VENDOR has handed over photocopies of all the title documents relating to the Schedule "
             "Property to the PURCHASER for verification, shall produce the originals thereof for inspection "

@@ -211,7 +211,7 @@ class SaleDeed final : public AgreementType {
             ctx.set("link" + std::to_string(i), V{links[i], "link_docs", false, false});
         const Clauses payments = payment_list(ctx, "pay", PAYMENTS);
         const bool ec = ctx.has("ec_years");
-        if (ec) months_ctx(ctx, "ec_years", "ec_years");
+        if (ec) count_ctx(ctx, "ec_years", "ec_years", "year");
 
         Blocks out;
         out.push_back(document_title("{doc_caps}", ctx));
@@ -268,7 +268,7 @@ class SaleDeed final : public AgreementType {
         };
         if (ec)
             clauses.emplace_back("That the VENDOR has furnished the Encumbrance Certificate for the past "
-                                 "**{ec_years} years**, which shows no encumbrance on the Schedule Property other "
+                                 "**{ec_years} {ec_years_unit}**, which shows no encumbrance on the Schedule Property other "
                                  "than the title documents referred to above.");
         const Items closing = {
             "That the VENDOR has paid the property tax, electricity charges, water charges and all other dues in "

@@ -165,16 +165,14 @@ TEST(CommonBlocks, WitnessRows) {
 }
 
 // The layout every family's signature section is built on: witness 1 and 2
-// beside the first two columns, the caller's filler beside any further one.
+// beside the first two columns, one empty paragraph beside any further one.
 TEST(CommonBlocks, WitnessedSignaturesBesideAnyNumberOfColumns) {
     Values v = {{"ll_sal", "Smt."}, {"ll_name", "Latha"}, {"w2_name", "K. Anil"}, {"w2_addr", "Kukatpally"}};
     Ctx ctx(kit(), v);
     party_ctx(ctx, "ll");
-    const std::vector<Para> filler = {P(std::vector<vellumark::Run>{text_run("-")}, {.align = Align::Left})};
     Blocks b = witnessed_signatures(
         ctx, {signature_column(ctx, "FIRST", "ll"), signature_column(ctx, "SECOND", "ll"),
-              signature_column(ctx, "THIRD", "ll", 40)},
-        filler);
+              signature_column(ctx, "THIRD", "ll", 40)});
     ASSERT_EQ(b.size(), 4u);
     const auto& third = std::get<Columns>(b[3]);
     EXPECT_TRUE(std::get<Columns>(b[2]).keep_with_next);
@@ -182,7 +180,10 @@ TEST(CommonBlocks, WitnessedSignaturesBesideAnyNumberOfColumns) {
     EXPECT_EQ(texts({b[2]}), (std::vector<std::string>{"2. ______________________", "Name: K. Anil",
                                                        "Address: Kukatpally", "______________________", "SECOND",
                                                        "(Smt. LATHA)"}));
-    EXPECT_EQ(texts({b[3]}), (std::vector<std::string>{"-", "______________________", "THIRD", "(Smt. LATHA)"}));
+    EXPECT_EQ(texts({b[3]}), (std::vector<std::string>{"", "______________________", "THIRD", "(Smt. LATHA)"}));
+    ASSERT_EQ(third.cols[0].size(), 1u);
+    EXPECT_TRUE(third.cols[0][0].runs.empty());
+    EXPECT_EQ(third.cols[0][0].space_after, 0);
     EXPECT_EQ(third.cols[1].front().space_before, 40);
     // A typed witness is tagged with its field, like the blank line of an empty one.
     EXPECT_EQ(paras({b[2]})[1]->runs.back().field, "w2_name");

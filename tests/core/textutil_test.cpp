@@ -134,3 +134,43 @@ TEST(Numbers, PrintedForm) {
 
 }  // namespace
 }  // namespace vellumark
+
+namespace vellumark {
+namespace {
+
+TEST(Counts, UnitAgreesWithTheCountInEveryForm) {
+    struct Case {
+        double n;
+        std::string words_figures, figures, words, possessive;
+    };
+    const std::vector<Case> cases = {
+        {0, "Zero (0) months", "0 months", "zero months", "Zero (0) months'"},
+        {0.5, "Zero (0) months", "0.5 months", "zero months", "Zero (0) months'"},
+        {1, "One (1) month", "1 month", "one month", "One (1) month's"},
+        {1.5, "One (1) month", "1.5 months", "one month", "One (1) month's"},
+        {2, "Two (2) months", "2 months", "two months", "Two (2) months'"},
+        {11, "Eleven (11) months", "11 months", "eleven months", "Eleven (11) months'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(count_text(c.n, "month"), c.words_figures);
+        EXPECT_EQ(count_text(c.n, "month", CountForm::Figures), c.figures);
+        EXPECT_EQ(count_text(c.n, "month", CountForm::Words), c.words);
+        EXPECT_EQ(count_text(c.n, "month", CountForm::WordsFigures, true), c.possessive);
+    }
+}
+
+TEST(Counts, PluralsOfTheUnitsDocumentsUse) {
+    EXPECT_EQ(unit_for(2, "day"), "days");
+    EXPECT_EQ(unit_for(2, "surety"), "sureties");
+    EXPECT_EQ(unit_for(2, "EMI"), "EMIs");
+    EXPECT_EQ(unit_for(1, "EMI"), "EMI");
+    EXPECT_EQ(unit_for(3, "post-dated cheque"), "post-dated cheques");
+    EXPECT_EQ(unit_for(2, "person", false, "persons"), "persons");
+    EXPECT_EQ(unit_for(1, "day", true), "day's");
+    EXPECT_EQ(unit_for(15, "day", true), "days'");
+    EXPECT_EQ(count_text(1, "year", CountForm::Words), "one year");
+}
+
+}  // namespace
+}  // namespace vellumark

@@ -344,7 +344,7 @@ TEST(WillDoctor, CertificateOnlyWithADoctorsName) {
     EXPECT_EQ(find_para(doc, "I, Dr."),
               "I, Dr. P. Madhavi Latha, " + b20 + ", " + b20 +
                   ", of Apollo Clinic, Kukatpally, do hereby certify that I have examined the TESTATOR, Smt. GUNDU "
-                  "VENKATA RAMANA MURTHY, on 5th day of August, 2026, before the execution of the above Will, and "
+                  "VENKATA RAMANA MURTHY, on the 5th day of August, 2026, before the execution of the above Will, and "
                   "found her to be of sound and disposing mind and fully capable of understanding the nature and "
                   "effect of the Will executed by her.");
     auto all = texts(doc);
