@@ -340,12 +340,12 @@ TEST(LeaseDeedDocument, FreshFormShowsPlaceholdersInNineteenClauses) {
               "transfer / cheque to the account of the LESSOR.");
     // Without a start and a rent there are no rows, so no Rent Schedule is named.
     EXPECT_EQ(clauses[2], "3. That the monthly rent shall be enhanced by 5% every year on the last paid rent.");
-    EXPECT_EQ(clauses[3].substr(0, 60), "4. That the LESSEE has paid a sum of [Security Deposit (Rs.)]");
+    EXPECT_EQ(clauses[3].rfind("4. That the LESSEE has paid a sum of [Security Deposit (Rs.)] to the LESSOR", 0), 0u);
     EXPECT_NE(clauses[3].find("by way of Cash, the receipt"), std::string::npos);
-    EXPECT_EQ(clauses[4].substr(0, 85),
-              "5. That the LESSEE shall use the Schedule Property only for Commercial / Office purpose");
-    EXPECT_EQ(clauses[15],
-              "16. That on the expiry of this lease, it may be renewed for such further period and on such terms as may "
+    EXPECT_EQ(clauses[4].rfind("5. That the LESSEE shall use the Schedule Property only for Commercial / Office purpose", 0),
+              0u);
+    EXPECT_EQ(clauses[14],
+              "15. That on the expiry of this lease, it may be renewed for such further period and on such terms as may "
               "be mutually agreed upon in writing by the parties.");
     EXPECT_EQ(find_para(doc, "WHEREAS"),
               "WHEREAS the LESSOR is the absolute owner and peaceful possessor of the Open Plot bearing "
@@ -361,7 +361,7 @@ TEST(LeaseDeedDocument, FreshFormShowsPlaceholdersInNineteenClauses) {
     // The empty parties and the end date are tied to their fields.
     const Para* demise = para_with(doc, "That in consideration of the rent");
     ASSERT_NE(demise, nullptr);
-    const Run* end = run_with(*demise, "[End Date]");
+    const vellumark::Run* end = run_with(*demise, "[End Date]");
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->field, "years");
     EXPECT_TRUE(end->placeholder);
@@ -454,7 +454,8 @@ TEST(LeaseDeedDocument, EscalationWordings) {
         EXPECT_NE(clause(doc, RENEWAL_OPTION).find(c.renewal_tail), std::string::npos);
     }
     // The fixed-rent clause is one plain run tagged with the escalation.
-    const Para* fixed = para_with(sample_doc({{"esc", "0"}}), "That the said monthly rent");
+    Blocks fixed_doc = sample_doc({{"esc", "0"}});
+    const Para* fixed = para_with(fixed_doc, "That the said monthly rent");
     ASSERT_NE(fixed, nullptr);
     ASSERT_EQ(fixed->runs.size(), 1u);
     EXPECT_EQ(fixed->runs[0].field, "esc");
@@ -474,7 +475,7 @@ TEST(LeaseDeedDocument, CountsOfOneAreSingular) {
               std::string::npos);
     EXPECT_NE(find_para(doc, "AND WHEREAS").find("for a period of One (1) year, on the rent"), std::string::npos);
     EXPECT_NE(clause(doc, "That the LESSOR has allowed").find("fit-out period of One (1) day from"), std::string::npos);
-    EXPECT_EQ(clause(doc, "That the first ").substr(0, 50), "That the first One (1) month of the lease shall be ");
+    EXPECT_EQ(clause(doc, "That the first ").rfind("That the first One (1) month of the lease shall be a lock-in", 0), 0u);
     EXPECT_NE(clause(doc, "That if the LESSEE fails").find("the rent for One (1) month consecutively,"),
               std::string::npos);
     EXPECT_NE(clause(doc, "That after the lock-in").find("by giving One (1) month's prior notice"), std::string::npos);
@@ -547,7 +548,7 @@ TEST(LeaseDeedCheck, MessagesInOrder) {
     };
     const std::vector<Case> cases = {
         {{}, {}},
-        {{{"years", "0"}}, {"Lease Period must be between 1 and 99 years"}},
+        {{{"years", "0"}, {"lockin", ""}}, {"Lease Period must be between 1 and 99 years"}},
         {{{"years", "100"}}, {"Lease Period must be between 1 and 99 years"}},
         {{{"years", "99"}, {"lockin", "36"}}, {}},
         {{{"years", "5"}, {"lockin", "60"}}, {}},

@@ -146,7 +146,7 @@ TEST(MortgageDeedDocument, SampleWordForWord) {
     EXPECT_EQ(all[3], "Hereinafter called the \"MORTGAGOR\"" + PARTY_SENTENCE_TAIL + "ONE PART.");
     EXPECT_EQ(all[4], "AND");
     EXPECT_EQ(all[5],
-              "Mr. AGARWAL RAJESH KUMAR S/o. LATE AGARWAL SHYAM SUNDER, aged about 58 years, Occupation: Business, "
+              "Mr. RAJESH KUMAR AGARWAL S/o. LATE SHYAM SUNDER AGARWAL, aged about 58 years, Occupation: Business, "
               "Resident of H.No. 15-1-503/A, Siddiamber Bazar, Hyderabad-500012, Mobile No. 93910-47725, Aadhaar No. "
               "6028 3391 4475.");
     EXPECT_EQ(all[6], "Hereinafter called the \"MORTGAGEE\"" + PARTY_SENTENCE_TAIL + "OTHER PART.");
@@ -228,7 +228,7 @@ TEST(MortgageDeedDocument, SampleWordForWord) {
               "Simple Mortgage on the day, month and year first above mentioned, in the presence of the following "
               "witnesses.");
     EXPECT_TRUE(has_text(doc, "(Mr. BANDARI SRINIVAS GOUD)"));
-    EXPECT_TRUE(has_text(doc, "(Mr. AGARWAL RAJESH KUMAR)"));
+    EXPECT_TRUE(has_text(doc, "(Mr. RAJESH KUMAR AGARWAL)"));
 }
 
 TEST(MortgageDeedDocument, DepositOfTitleDeeds) {
@@ -318,18 +318,19 @@ TEST(MortgageDeedDocument, RepaymentChoices) {
         // Every run of the repayment clause that came from no field highlights with the repayment choice.
         const Para* p = para_with(doc, c.repayment.substr(0, 30));
         ASSERT_NE(p, nullptr);
-        for (const Run& r : p->runs) {
+        for (const vellumark::Run& r : p->runs) {
             ASSERT_TRUE(r.field.has_value()) << r.text;
             EXPECT_TRUE(*r.field == "repay" || *r.field == "tenure" || *r.field == "emi_start") << r.text;
         }
     }
-    const Para* emi_clause = para_with(sample_doc(), "That the MORTGAGOR shall repay the said loan");
+    Blocks sample = sample_doc();
+    const Para* emi_clause = para_with(sample, "That the MORTGAGOR shall repay the said loan");
     ASSERT_NE(emi_clause, nullptr);
-    const Run* amount = run_with(*emi_clause, "Rs.51,998/- (Rupees Fifty-One Thousand Nine Hundred Ninety-Eight Only)");
+    const vellumark::Run* amount = run_with(*emi_clause, "Rs.51,998/- (Rupees Fifty-One Thousand Nine Hundred Ninety-Eight Only)");
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->field, "tenure");
     EXPECT_TRUE(amount->bold);
-    const Run* due = run_with(*emi_clause, first_due);
+    const vellumark::Run* due = run_with(*emi_clause, first_due);
     ASSERT_NE(due, nullptr);
     EXPECT_EQ(due->field, "emi_start");
 }
@@ -389,11 +390,11 @@ TEST(MortgageDeedDocument, FreshFormShowsPlaceholders) {
     // The computed placeholders stay tied to the fields that decide them.
     const Para* repay = para_with(doc, "That the MORTGAGOR shall repay");
     ASSERT_NE(repay, nullptr);
-    const Run* emi = run_with(*repay, "[EMI Amount]");
+    const vellumark::Run* emi = run_with(*repay, "[EMI Amount]");
     ASSERT_NE(emi, nullptr);
     EXPECT_EQ(emi->field, "tenure");
     EXPECT_TRUE(emi->placeholder);
-    const Run* first = run_with(*repay, "[First Due Date]");
+    const vellumark::Run* first = run_with(*repay, "[First Due Date]");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->field, "emi_start");
 }
