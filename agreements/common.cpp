@@ -515,4 +515,18 @@ std::string hereinafter_template(const std::string& role, const std::string& p, 
            who + ") of the **" + part + " PART**.";
 }
 
+// ---------------------------------------------------------------- tagged runs
+
+Run tagged_run(std::string text, const std::string& key, bool bold) {
+    Run r = text_run(std::move(text), bold);
+    r.field = key;
+    return r;
+}
+
+std::vector<Run> tag_untagged(std::vector<Run> content, const std::string& key) {
+    for (auto& r : content)
+        if (!r.field) r.field = key;
+    return content;
+}
+
 }  // namespace vellumark

@@ -168,4 +168,13 @@ V short_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, cons
 std::string hereinafter_template(const std::string& role, const std::string& p, const std::string& part,
                                  const std::string& includes = "");
 
+// ---------------------------------------------------------------- tagged runs
+
+// A fixed text chosen by a field's value, as one run tagged with that field, so
+// that selecting the field in the form scrolls to it and highlights it.
+Run tagged_run(std::string text, const std::string& key, bool bold = false);
+// `content` with every run that came from no field tagged with `key` (a clause
+// whose whole wording follows one choice highlights with that choice).
+std::vector<Run> tag_untagged(std::vector<Run> content, const std::string& key);
+
 }  // namespace vellumark

@@ -200,7 +200,7 @@ class GiftDeed final : public AgreementType {
                             ctx, {.space_after = 10}));
             const std::string gift_words =
                 kind.doc == SETTLEMENT ? "settle and gift" : "give, grant, transfer and convey by way of gift";
-            Run possession = tagged(
+            Run possession = tagged_run(
                 ctx.raw("possession") == DONOR_RESIDES
                     ? "That the DONOR shall be entitled to reside in and enjoy the Schedule Property during the "
                       "lifetime of the DONOR, and the DONEE shall be entitled to its full possession and enjoyment "
@@ -249,15 +249,6 @@ class GiftDeed final : public AgreementType {
                         ctx, {.space_before = 14, .space_after = 14}));
         append(doc, witness_signatures(ctx, {{"DONOR", "dr"}, {"DONEE", "de"}}));
         return doc;
-    }
-
-   private:
-    // A fixed text chosen by a field's value, tagged with that field so the
-    // preview scrolls to it when the field is edited.
-    static Run tagged(std::string text, const std::string& field) {
-        Run r = text_run(std::move(text));
-        r.field = field;
-        return r;
     }
 };
 

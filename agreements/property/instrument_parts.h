@@ -20,11 +20,13 @@ inline bool unless_no(const Ctx& ctx, const std::string& key) { return ctx.raw(k
 
 // "WHEREAS the OWNER is the absolute owner and peaceful possessor of the <property> ... {title_doc}",
 // without its closing full stop (the gift deed continues the sentence). Needs property_ctx().
-inline std::string owner_recital(const std::string& role) {
+// `defined` is the name the deed gives the property ("MORTGAGED PROPERTY").
+inline std::string owner_recital(const std::string& role, const std::string& defined) {
     return "WHEREAS the " + role +
            " is the absolute owner and peaceful possessor of the {prop_type} bearing **{prop_no}**, {locality}, "
-           "{village}, more fully described in the Schedule hereunder (hereinafter referred to as the "
-           "**\"SCHEDULE PROPERTY\"**){title_doc}";
+           "{village}, more fully described in the Schedule hereunder (hereinafter referred to as the **\"" +
+           defined + "\"**){title_doc}";
 }
+inline std::string owner_recital(const std::string& role) { return owner_recital(role, "SCHEDULE PROPERTY"); }
 
 }  // namespace vellumark::property
