@@ -431,6 +431,19 @@ Field n_partners_field() {
             .choices = {"2", "3", "4"}, .hint = "Fill that many Partner sections below"};
 }
 
+Field partner_share_field(const std::string& p) {
+    return {.key = p + "_share", .label = "Share of Profit / Loss (%)", .kind = Kind::Percent,
+            .hint = "All partners together = 100%"};
+}
+
+Values partner_left_empty(int i) {
+    Values out;
+    for (const auto& f : party_fields(partner_prefix(i))) out[f.key] = "";
+    out[partner_prefix(i) + "_sal"] = "Mr.";
+    out[partner_prefix(i) + "_rel"] = "S/o.";
+    return out;
+}
+
 std::vector<std::string> partner_footer(const Values& values) {
     std::vector<std::string> labels;
     for (int i = 1; i <= active_count(values); ++i) labels.push_back("PARTNER-" + std::to_string(i));

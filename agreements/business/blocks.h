@@ -182,6 +182,11 @@ Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers);
 std::string partner_prefix(int i);
 // n_partners: "Number of Partners", a choice of 2, 3 or 4 (default 2).
 Field n_partners_field();
+// {p}_share: "Share of Profit / Loss (%)", a percentage, "All partners together = 100%".
+Field partner_share_field(const std::string& p);
+// A sample's partner group left empty: salutation "Mr.", relation "S/o." and the
+// other party fields blank, for partner i (from 1).
+Values partner_left_empty(int i);
 // "PARTNER-1" to "PARTNER-{n}": one footer label per partner in use.
 std::vector<std::string> partner_footer(const Values& values);
 // total_check over the shares ({p}_share) of the partners in use.

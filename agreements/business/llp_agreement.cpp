@@ -30,8 +30,7 @@ std::vector<Field> partner_terms(int i) {
     const std::string p = pfx(i);
     return {
         {.key = p + "_cap", .label = "Contribution (Rs.)", .kind = Kind::Money},
-        {.key = p + "_share", .label = "Share of Profit / Loss (%)", .kind = Kind::Percent,
-         .hint = "All partners together = 100%"},
+        partner_share_field(p),
         {.key = p + "_dp", .label = "Designated Partner", .kind = Kind::Choice, .default_value = i <= 2 ? "Yes" : "No",
          .choices = {"Yes", "No"}, .hint = "At least two Designated Partners are required"},
         {.key = p + "_dpin", .label = "DPIN / DIN", .required = false},
@@ -84,7 +83,7 @@ class LlpAgreement final : public AgreementType {
     }
 
     Values sample() const override {
-        return {
+        Values v = {
             {"exec_date", TODAY},
             {"place", "Hyderabad, Telangana"},
             {"n_partners", "2"},
@@ -121,32 +120,6 @@ class LlpAgreement final : public AgreementType {
             {"p2_share", "40"},
             {"p2_dp", "Yes"},
             {"p2_dpin", "10275634"},
-            {"p3_sal", "Mr."},
-            {"p3_name", ""},
-            {"p3_rel", "S/o."},
-            {"p3_father", ""},
-            {"p3_age", ""},
-            {"p3_occ", ""},
-            {"p3_addr", ""},
-            {"p3_mobile", ""},
-            {"p3_aadhaar", ""},
-            {"p3_cap", ""},
-            {"p3_share", ""},
-            {"p3_dp", "No"},
-            {"p3_dpin", ""},
-            {"p4_sal", "Mr."},
-            {"p4_name", ""},
-            {"p4_rel", "S/o."},
-            {"p4_father", ""},
-            {"p4_age", ""},
-            {"p4_occ", ""},
-            {"p4_addr", ""},
-            {"p4_mobile", ""},
-            {"p4_aadhaar", ""},
-            {"p4_cap", ""},
-            {"p4_share", ""},
-            {"p4_dp", "No"},
-            {"p4_dpin", ""},
             {"interest", ""},
             {"rem_amount", ""},
             {"borrow_limit", "500000"},
@@ -159,6 +132,11 @@ class LlpAgreement final : public AgreementType {
             {"w2_name", ""},
             {"w2_addr", ""},
         };
+        for (int i : {3, 4}) {
+            v.merge(partner_left_empty(i));
+            v.insert({{pfx(i) + "_cap", ""}, {pfx(i) + "_share", ""}, {pfx(i) + "_dp", "No"}, {pfx(i) + "_dpin", ""}});
+        }
+        return v;
     }
 
     std::vector<std::string> footer(const Values& values) const override { return partner_footer(values); }

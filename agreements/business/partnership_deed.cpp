@@ -26,8 +26,7 @@ std::vector<Field> partner_terms(int i) {
     const std::string p = pfx(i);
     return {
         {.key = p + "_cap", .label = "Capital Contribution (Rs.)", .kind = Kind::Money},
-        {.key = p + "_share", .label = "Share of Profit / Loss (%)", .kind = Kind::Percent,
-         .hint = "All partners together = 100%"},
+        partner_share_field(p),
         {.key = p + "_working", .label = "Working Partner", .kind = Kind::Choice, .default_value = "Yes",
          .choices = {"Yes", "No"}, .hint = "Working partners may get remuneration"},
     };
@@ -86,7 +85,7 @@ class PartnershipDeed final : public AgreementType {
     }
 
     Values sample() const override {
-        return {
+        Values v = {
             {"exec_date", TODAY},
             {"place", "Secunderabad, Telangana"},
             {"n_partners", "3"},
@@ -134,18 +133,6 @@ class PartnershipDeed final : public AgreementType {
             {"p3_cap", "250000"},
             {"p3_share", "25"},
             {"p3_working", "No"},
-            {"p4_sal", "Mr."},
-            {"p4_name", ""},
-            {"p4_rel", "S/o."},
-            {"p4_father", ""},
-            {"p4_age", ""},
-            {"p4_occ", ""},
-            {"p4_addr", ""},
-            {"p4_mobile", ""},
-            {"p4_aadhaar", ""},
-            {"p4_cap", ""},
-            {"p4_share", ""},
-            {"p4_working", "No"},
             {"interest", "12"},
             {"rem_amount", "20000"},
             {"bank", "State Bank of India, Secunderabad Main Branch"},
@@ -158,6 +145,9 @@ class PartnershipDeed final : public AgreementType {
             {"w2_name", ""},
             {"w2_addr", ""},
         };
+        v.merge(partner_left_empty(4));
+        v.insert({{"p4_cap", ""}, {"p4_share", ""}, {"p4_working", "No"}});
+        return v;
     }
 
     std::vector<std::string> footer(const Values& values) const override { return partner_footer(values); }
