@@ -331,7 +331,15 @@ Summary generic(const SummarySource& type, const Values& values, std::string_vie
             bool has_sal = std::any_of(g.fields.begin(), g.fields.end(),
                                        [&](const Field& other) { return other.key == prefix + "_sal"; });
             if (!has_sal || r.v(f.key).empty()) continue;
-            s.parties.push_back({role(group_role, lang), r.party(prefix)});
+            // A party that may be an individual or a firm ("Party is a" with "Individual" among its
+            // choices) is named as a firm, "M/s. NAME", whatever salutation its signatory has.
+            auto constitution = std::find_if(g.fields.begin(), g.fields.end(), [&](const Field& other) {
+                return other.key == prefix + "_const" &&
+                       std::find(other.choices.begin(), other.choices.end(), "Individual") != other.choices.end();
+            });
+            std::string kind = constitution == g.fields.end() ? "" : r.v(prefix + "_const");
+            bool firm = !kind.empty() && kind != "Individual";
+            s.parties.push_back({role(group_role, lang), firm ? "M/s. " + upper(r.v(f.key)) : r.party(prefix)});
         }
     }
 

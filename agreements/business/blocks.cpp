@@ -425,4 +425,84 @@ Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
     return witnessed_signatures(ctx, columns);
 }
 
+// ---------------------------------------------------------------- partners of a firm (deed, LLP)
+
+std::string partner_prefix(int i) { return "p" + std::to_string(i); }
+
+Field n_partners_field() {
+    return {.key = "n_partners", .label = "Number of Partners", .kind = Kind::Choice, .default_value = "2",
+            .choices = {"2", "3", "4"}, .hint = "Fill that many Partner sections below"};
+}
+
+Field partner_share_field(const std::string& p) {
+    return {.key = p + "_share", .label = "Share of Profit / Loss (%)", .kind = Kind::Percent,
+            .hint = "All partners together = 100%"};
+}
+
+Values partner_left_empty(int i) {
+    Values out;
+    for (const auto& f : party_fields(partner_prefix(i))) out[f.key] = "";
+    out[partner_prefix(i) + "_sal"] = "Mr.";
+    out[partner_prefix(i) + "_rel"] = "S/o.";
+    return out;
+}
+
+std::vector<std::string> partner_footer(const Values& values) {
+    std::vector<std::string> labels;
+    for (int i = 1; i <= active_count(values); ++i) labels.push_back("PARTNER-" + std::to_string(i));
+    return labels;
+}
+
+std::vector<std::string> partner_shares_check(const Values& values, const std::string& what) {
+    std::vector<std::string> shares;
+    for (int i = 1; i <= active_count(values); ++i) shares.push_back(partner_prefix(i) + "_share");
+    return total_check(values, shares, what);
+}
+
+void partners_ctx(Ctx& ctx, int n, const std::string& total_label) {
+    long long total = 0;
+    bool all_amounts = true;
+    for (int i = 1; i <= n; ++i) {
+        const std::string p = partner_prefix(i);
+        person_ctx(ctx, p);
+        money_ctx(ctx, p + "_cap", p + "_cap");
+        pct_ctx(ctx, p + "_share", p + "_share");
+        auto cap = parse_amount(ctx.raw(p + "_cap"));
+        if (cap) total += *cap;
+        else all_amounts = false;
+    }
+    ctx.set("total_cap", all_amounts ? V{rs(total) + " (" + rupees_in_words(total) + ")", "p1_cap", false, false}
+                                     : ctx.ph("p1_cap", total_label));
+}
+
+Blocks partner_intros(const Ctx& ctx, int n) {
+    Blocks out;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) out.push_back(and_para());
+        for (auto& b : person_intro(ctx, partner_prefix(i + 1), ORDINALS[i] + " PARTNER", part_name(i, n)))
+            out.push_back(std::move(b));
+    }
+    return out;
+}
+
+std::vector<Run> partner_names(const Ctx& ctx, const std::vector<int>& which, const std::string& suffix) {
+    std::vector<std::vector<Run>> names;
+    for (int i : which) {
+        const std::string p = partner_prefix(i);
+        names.push_back(runs("**{" + p + "_sal} {" + p + "_name}**" + (suffix.empty() ? "" : "{" + p + suffix + "}"),
+                             ctx));
+    }
+    return and_joined(names);
+}
+
+Para schedule_line(std::string_view tmpl, const Ctx& ctx, int i) {
+    return P(tmpl, ctx,
+             {.align = Align::Left, .space_after = 3, .number = std::to_string(i) + ".", .indent = CLAUSE_INDENT,
+              .keep_with_next = true});
+}
+
+Para schedule_total(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.align = Align::Left, .space_before = 3, .left_indent = CLAUSE_INDENT});
+}
+
 }  // namespace vellumark::business

@@ -176,4 +176,36 @@ struct Signer {
 // first two signers, the signature on the right ("For M/s. ..." for a firm).
 Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers);
 
+// ---------------------------------------------------------------- partners of a firm (deed, LLP)
+
+// "p1" ... "p4": the field prefix of partner i (from 1).
+std::string partner_prefix(int i);
+// n_partners: "Number of Partners", a choice of 2, 3 or 4 (default 2).
+Field n_partners_field();
+// {p}_share: "Share of Profit / Loss (%)", a percentage, "All partners together = 100%".
+Field partner_share_field(const std::string& p);
+// A sample's partner group left empty: salutation "Mr.", relation "S/o." and the
+// other party fields blank, for partner i (from 1).
+Values partner_left_empty(int i);
+// "PARTNER-1" to "PARTNER-{n}": one footer label per partner in use.
+std::vector<std::string> partner_footer(const Values& values);
+// total_check over the shares ({p}_share) of the partners in use.
+std::vector<std::string> partner_shares_check(const Values& values, const std::string& what);
+// For each of the n partners in use: person_ctx, {p}_cap in figures and words and
+// {p}_share written out; then `total_cap`, the sum of their amounts, or the
+// placeholder "[total_label]" when any is empty or not an amount (tied to p1_cap).
+void partners_ctx(Ctx& ctx, int n, const std::string& total_label);
+// The descriptions of the n partners in use, "AND" between them: the "FIRST
+// PARTNER" of the ONE PART ... the last of the OTHER PART.
+Blocks partner_intros(const Ctx& ctx, int n);
+// The bold "{p_sal} {p_name}" of each partner in `which` (numbers from 1), each
+// followed by its plain entry "{p<suffix>}" when `suffix` is given ("_dpinf"),
+// joined "A", "A and B", "A, B and C".
+std::vector<Run> partner_names(const Ctx& ctx, const std::vector<int>& which, const std::string& suffix = "");
+// Partner i's line of the schedule: left-aligned, numbered "{i}." with the clause
+// indent, 3 points after, kept with the next line.
+Para schedule_line(std::string_view tmpl, const Ctx& ctx, int i);
+// The total under the schedule: left-aligned, indented like the lines, 3 points before.
+Para schedule_total(std::string_view tmpl, const Ctx& ctx);
+
 }  // namespace vellumark::business

@@ -19,15 +19,14 @@ const std::vector<std::string> BANK_OPS = {
 };
 const std::vector<std::string> ORDINAL_WORDS = {"First", "Second", "Third", "Fourth"};
 
-std::string pfx(int i) { return "p" + std::to_string(i); }
+std::string pfx(int i) { return partner_prefix(i); }
 
 // The per-partner fields after the nine party fields.
 std::vector<Field> partner_terms(int i) {
     const std::string p = pfx(i);
     return {
         {.key = p + "_cap", .label = "Capital Contribution (Rs.)", .kind = Kind::Money},
-        {.key = p + "_share", .label = "Share of Profit / Loss (%)", .kind = Kind::Percent,
-         .hint = "All partners together = 100%"},
+        partner_share_field(p),
         {.key = p + "_working", .label = "Working Partner", .kind = Kind::Choice, .default_value = "Yes",
          .choices = {"Yes", "No"}, .hint = "Working partners may get remuneration"},
     };
@@ -43,9 +42,7 @@ class PartnershipDeed final : public AgreementType {
         footer_labels = {"PARTNER-1", "PARTNER-2"};
 
         std::vector<Field> deed = EXEC_FIELDS;
-        deed.push_back({.key = "n_partners", .label = "Number of Partners", .kind = Kind::Choice,
-                        .default_value = "2", .choices = {"2", "3", "4"},
-                        .hint = "Fill that many Partner sections below"});
+        deed.push_back(n_partners_field());
         groups = {
             {"Deed Details", deed},
             {"The Firm",
@@ -88,7 +85,7 @@ class PartnershipDeed final : public AgreementType {
     }
 
     Values sample() const override {
-        return {
+        Values v = {
             {"exec_date", TODAY},
             {"place", "Secunderabad, Telangana"},
             {"n_partners", "3"},
@@ -136,18 +133,6 @@ class PartnershipDeed final : public AgreementType {
             {"p3_cap", "250000"},
             {"p3_share", "25"},
             {"p3_working", "No"},
-            {"p4_sal", "Mr."},
-            {"p4_name", ""},
-            {"p4_rel", "S/o."},
-            {"p4_father", ""},
-            {"p4_age", ""},
-            {"p4_occ", ""},
-            {"p4_addr", ""},
-            {"p4_mobile", ""},
-            {"p4_aadhaar", ""},
-            {"p4_cap", ""},
-            {"p4_share", ""},
-            {"p4_working", "No"},
             {"interest", "12"},
             {"rem_amount", "20000"},
             {"bank", "State Bank of India, Secunderabad Main Branch"},
@@ -160,18 +145,15 @@ class PartnershipDeed final : public AgreementType {
             {"w2_name", ""},
             {"w2_addr", ""},
         };
+        v.merge(partner_left_empty(4));
+        v.insert({{"p4_cap", ""}, {"p4_share", ""}, {"p4_working", "No"}});
+        return v;
     }
 
-    std::vector<std::string> footer(const Values& values) const override {
-        std::vector<std::string> labels;
-        for (int i = 1; i <= active_count(values); ++i) labels.push_back("PARTNER-" + std::to_string(i));
-        return labels;
-    }
+    std::vector<std::string> footer(const Values& values) const override { return partner_footer(values); }
 
     std::vector<std::string> check(const Values& values) const override {
-        std::vector<std::string> shares;
-        for (int i = 1; i <= active_count(values); ++i) shares.push_back(pfx(i) + "_share");
-        return total_check(values, shares, "Partners' profit / loss shares");
+        return partner_shares_check(values, "Partners' profit / loss shares");
     }
 
     std::string file_stem(const Values& values) const override {
@@ -194,28 +176,12 @@ class PartnershipDeed final : public AgreementType {
         ctx.put("bank_op");
         ctx.put("acc_year");
         count_ctx(ctx, "retire_notice", "retire_notice", "month", CountForm::WordsFigures, true);
-
-        long long total = 0;
-        bool all_amounts = true;
-        for (int i = 1; i <= n; ++i) {
-            const std::string p = pfx(i);
-            person_ctx(ctx, p);
-            money_ctx(ctx, p + "_cap", p + "_cap");
-            pct_ctx(ctx, p + "_share", p + "_share");
-            auto cap = parse_amount(ctx.raw(p + "_cap"));
-            if (cap) total += *cap;
-            else all_amounts = false;
-        }
-        ctx.set("total_cap", all_amounts ? V{rs(total) + " (" + rupees_in_words(total) + ")", "p1_cap", false, false}
-                                         : ctx.ph("p1_cap", "Total Capital"));
+        partners_ctx(ctx, n, "Total Capital");
 
         Blocks doc;
         doc.push_back(document_title("PARTNERSHIP DEED", ctx));
         doc.push_back(execution_line("Deed of Partnership", ctx));
-        for (int i = 0; i < n; ++i) {
-            if (i > 0) doc.push_back(and_para());
-            append(doc, person_intro(ctx, pfx(i + 1), ORDINALS[i] + " PARTNER", part_name(i, n)));
-        }
+        append(doc, partner_intros(ctx, n));
         doc.push_back(P("(The parties above are hereinafter collectively referred to as the **\"PARTNERS\"**.)", ctx,
                         {.space_after = 10}));
         doc.push_back(P("WHEREAS the PARTNERS have mutually agreed to carry on the business of **{business}** in "
@@ -313,17 +279,12 @@ class PartnershipDeed final : public AgreementType {
         doc.push_back(heading("SCHEDULE OF CAPITAL AND PROFIT / LOSS SHARING", ctx, 18));
         for (int i = 1; i <= n; ++i) {
             const std::string p = pfx(i);
-            doc.push_back(P("**{" + p + "_sal} {" + p + "_name}** (" + ORDINAL_WORDS[i - 1] + " Partner): Capital **{" +
-                                p + "_cap}**; Share of Profit / Loss: **{" + p + "_share}**.",
-                            ctx,
-                            {.align = Align::Left,
-                             .space_after = 3,
-                             .number = std::to_string(i) + ".",
-                             .indent = CLAUSE_INDENT,
-                             .keep_with_next = true}));
+            doc.push_back(schedule_line("**{" + p + "_sal} {" + p + "_name}** (" + ORDINAL_WORDS[i - 1] +
+                                            " Partner): Capital **{" + p + "_cap}**; Share of Profit / Loss: **{" + p +
+                                            "_share}**.",
+                                        ctx, i));
         }
-        doc.push_back(P("Total Capital: **{total_cap}**.", ctx,
-                        {.align = Align::Left, .space_before = 3, .left_indent = CLAUSE_INDENT}));
+        doc.push_back(schedule_total("Total Capital: **{total_cap}**.", ctx));
         doc.push_back(P("IN WITNESS WHEREOF, the PARTNERS herein have signed this Deed of Partnership on the day, "
                         "month and year first above mentioned, in the presence of the following witnesses.",
                         ctx, {.space_before = 14, .space_after = 14, .keep_with_next = true}));
@@ -349,10 +310,8 @@ class PartnershipDeed final : public AgreementType {
             return;
         }
 
-        std::vector<std::vector<Run>> names;
-        for (int i : working) names.push_back(runs("**{" + pfx(i) + "_sal} {" + pfx(i) + "_name}**", ctx));
         std::vector<Run> clause = runs("**Working Partners:** That ", ctx);
-        for (auto& r : and_joined(names)) clause.push_back(std::move(r));
+        for (auto& r : partner_names(ctx, working)) clause.push_back(std::move(r));
         for (auto& r : runs(std::string(working.size() == 1 ? " is the working partner" : " are the working partners") +
                                 " of the firm, and shall actively engage in and devote their time and attention to "
                                 "the conduct of the business of the firm. The other partners shall be entitled to "

@@ -217,6 +217,33 @@ TEST(SummaryGeneric, UnknownLanguageGivesEnglish) {
     EXPECT_EQ(s.points[0], summary::tr(summary::T, "generic_point", "en", {{"doc", "Loan Agreement"}}));
 }
 
+TEST(SummaryGeneric, AFirmPartyIsNamedAsAFirm) {
+    auto party = [](const std::string& p) {
+        return std::vector<Field>{
+            {.key = p + "_const", .label = "Party is a", .kind = Kind::Choice,
+             .choices = {"Private Limited Company", "Partnership Firm", "Individual"}},
+            {.key = p + "_name", .label = "Name"},
+            {.key = p + "_sal", .label = "Salutation (person / signatory)", .kind = Kind::Choice}};
+    };
+    // An employer whose description is typed freely keeps its own salutation.
+    std::vector<Field> employer = {{.key = "er_sal", .label = "Salutation"},
+                                   {.key = "er_name", .label = "Name"},
+                                   {.key = "er_const", .label = "Constitution", .choices = {"a Private Limited Company"}}};
+    const std::vector<Group> form = {{"First Party", party("pa")}, {"Second Party", party("pb")},
+                                     {"Third Party", party("pc")}, {"Employer", employer}};
+    const SummarySource type{.key = "jv", .title = "Joint Venture / Shareholders' Agreement", .groups = form};
+    const Values v = {{"pa_const", "Private Limited Company"}, {"pa_sal", "Mr."}, {"pa_name", "Kakatiya Agri Ventures"},
+                      {"pb_const", "Individual"},              {"pb_sal", "Smt."}, {"pb_name", "Lakshmi"},
+                      {"pc_const", ""},                        {"pc_sal", "Mr."},  {"pc_name", "Ravi"},
+                      {"er_const", "Proprietor of Sai Clinic"}, {"er_sal", "Dr."}, {"er_name", "Rao"}};
+    Summary s = build_summary(type, v, "en");
+    ASSERT_EQ(s.parties.size(), 4u);
+    EXPECT_EQ(s.parties[0].name, "M/s. KAKATIYA AGRI VENTURES");
+    EXPECT_EQ(s.parties[1].name, "Smt. LAKSHMI");
+    EXPECT_EQ(s.parties[2].name, "Mr. RAVI");
+    EXPECT_EQ(s.parties[3].name, "Dr. RAO");
+}
+
 // The icons are pictures kept in the repository: every one must be there and be
 // a real square PNG with an alpha channel (it stands on coloured cells).
 TEST(SummaryIcons, EveryIconIsASquarePngWithTransparency) {
