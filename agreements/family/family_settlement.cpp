@@ -328,7 +328,7 @@ class FamilySettlement final : public AgreementType {
         for (int i : who)
             shares.push_back("the properties described in **Schedule '" + letter(i) +
                              "'** hereunder are allotted to the **" + party(i) + "**, {" + m(i) + "_sal} {" + m(i) +
-                             "_name};");
+                             (i == who.back() ? "_name}." : "_name};"));
         c.subs(shares);
         c.add("That each PARTY shall hold and enjoy the properties allotted to that PARTY as the absolute owner "
               "thereof, with full rights to sell, gift, mortgage, lease or otherwise deal with the same in any manner, "
