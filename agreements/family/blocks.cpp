@@ -159,3 +159,38 @@ Blocks witness_row(Ctx& ctx, const std::string& heading, double space_before) {
 }
 
 }  // namespace vellumark::family
+
+// ---------------------------------------------------------------- deeds of trust, adoption and settlement
+
+namespace vellumark::family {
+
+std::string without_stop(std::string tmpl) {
+    if (!tmpl.empty() && tmpl.back() == '.') tmpl.pop_back();
+    return tmpl;
+}
+
+Blocks titled(const std::string& title, std::string_view subtitle, const Ctx& ctx) {
+    Blocks out;
+    out.push_back(P(std::vector<Run>{text_run(title, true, true)}, {.align = Align::Center, .size = 18, .space_after = 4}));
+    out.push_back(P(subtitle, ctx, {.align = Align::Center, .bold = true, .space_after = 14}));
+    return out;
+}
+
+V count_words_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& unit) {
+    V v = count_ctx(ctx, name, key, unit);
+    if (!v.placeholder && !v.invalid) {
+        v.text = lower(v.text);
+        ctx.set(name, v);
+    }
+    return v;
+}
+
+std::string count_words(double n, const std::string& unit) { return lower(count_text(n)) + " " + unit_for(n, unit); }
+
+std::string title_case(const std::string& word) { return capitalize(lower(word)); }
+
+Para in_witness(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.space_before = 14, .space_after = 0, .keep_with_next = true});
+}
+
+}  // namespace vellumark::family

@@ -109,3 +109,25 @@ Blocks signature_grid(const Ctx& ctx, const std::vector<Signatory>& parties, dou
 Blocks witness_row(Ctx& ctx, const std::string& heading = "WITNESSES:", double space_before = 26);
 
 }  // namespace vellumark::family
+
+// ---------------------------------------------------------------- deeds of trust, adoption and settlement
+
+namespace vellumark::family {
+
+// A description template without its closing full stop, to carry the sentence on.
+std::string without_stop(std::string tmpl);
+// A deed's heading: the title (centred, 18 points, bold, underlined, 4 points
+// after) over a bold, centred subtitle template (14 points after).
+Blocks titled(const std::string& title, std::string_view subtitle, const Ctx& ctx);
+// The count of field `key` in small words with figures, "three (3)", under
+// `name`, and the unit agreeing with it under `name_unit` ("Trustee", "Trustees");
+// the placeholder when empty or not a number.
+V count_words_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& unit);
+// A computed count in small words with figures and its unit: "four (4) years", "one (1) year".
+std::string count_words(double n, const std::string& unit);
+// "FOURTH" -> "Fourth": an ordinal of ORDINALS as it stands inside a sentence.
+std::string title_case(const std::string& word);
+// The "IN WITNESS WHEREOF ..." paragraph: 14 points before, none after, kept with the signatures.
+Para in_witness(std::string_view tmpl, const Ctx& ctx);
+
+}  // namespace vellumark::family

@@ -377,13 +377,6 @@ class PowerOfAttorney final : public AgreementType {
         }
         return doc;
     }
-
-   private:
-    // A party template without its closing full stop, to carry on the sentence.
-    static std::string without_stop(std::string tmpl) {
-        if (!tmpl.empty() && tmpl.back() == '.') tmpl.pop_back();
-        return tmpl;
-    }
 };
 
 }  // namespace
