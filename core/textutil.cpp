@@ -232,6 +232,7 @@ std::string count_text(double n, CountForm form) {
     if (form == CountForm::Figures) return format_number(n);
     const long long whole = static_cast<long long>(n);
     if (form == CountForm::Words) return lower(number_to_words(whole));
+    if (form == CountForm::SmallWordsFigures) return lower(number_to_words(whole)) + " (" + std::to_string(whole) + ")";
     return number_to_words(whole) + " (" + std::to_string(whole) + ")";
 }
 

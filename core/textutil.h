@@ -35,8 +35,8 @@ std::string rs(long long n);                // 12000 -> "Rs.12,000/-"
 std::string ordinal(long long n);           // 1st, 2nd, 11th, 121st
 
 // ---- counts with their unit ----
-// How a count prints: "One (1)", "1" or "one".
-enum class CountForm { WordsFigures, Figures, Words };
+// How a count prints: "One (1)", "1", "one" or "one (1)".
+enum class CountForm { WordsFigures, Figures, Words, SmallWordsFigures };
 // The unit agreeing with a count: the singular for exactly one, the plural for
 // everything else (0, 1.5, 2); `possessive` gives "month's" / "months'". The plural
 // is the unit with "s" ("ies" after a consonant and "y") unless `plural` is given.

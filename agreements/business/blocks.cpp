@@ -183,7 +183,6 @@ std::optional<std::string> pct_text(const std::string& raw) {
 
 V pct_ctx(Ctx& ctx, const std::string& name, const std::string& key) { return ctx.derived(name, key, pct_text); }
 
-V count_ctx(Ctx& ctx, const std::string& name, const std::string& key) { return months_ctx(ctx, name, key); }
 
 V date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label) {
     return short_date_ctx(ctx, name, key, label);

@@ -92,7 +92,6 @@ std::vector<std::string> max_check(const Values& values, const std::string& key,
 std::optional<std::string> pct_text(const std::string& raw);
 // Each stores `name` from field `key` (the field's placeholder when empty or invalid).
 V pct_ctx(Ctx& ctx, const std::string& name, const std::string& key);
-V count_ctx(Ctx& ctx, const std::string& name, const std::string& key);  // "Thirty (30)"
 V date_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& label = "");
 V money_or_blank(Ctx& ctx, const std::string& name, const std::string& key);
 // exec_date (long date), place, city, and effective (the `effective` field's

@@ -195,11 +195,11 @@ class JvAgreement final : public AgreementType {
         pct_ctx(ctx, "share_a", "share_a");
         pct_ctx(ctx, "share_b", "share_b");
         pct_ctx(ctx, "drag", "drag");
-        vellumark::count_ctx(ctx, "board", "board", "director");
-        vellumark::count_ctx(ctx, "board_a", "board_a", "director");
-        vellumark::count_ctx(ctx, "board_b", "board_b", "director");
-        vellumark::count_ctx(ctx, "lockin", "lockin", "year");
-        vellumark::count_ctx(ctx, "noncompete", "noncompete", "year");
+        count_ctx(ctx, "board", "board", "director");
+        count_ctx(ctx, "board_a", "board_a", "director");
+        count_ctx(ctx, "board_b", "board_b", "director");
+        count_ctx(ctx, "lockin", "lockin", "year");
+        count_ctx(ctx, "noncompete", "noncompete", "year");
         ctx.put("chair", [](const std::string& r) { return rstrip(r, "."); });
         ctx.set_text("doc", doc_name);
 

@@ -167,7 +167,7 @@ class LlpAgreement final : public AgreementType {
         money_ctx(ctx, "borrow_limit", "borrow_limit");
         ctx.optional("bank", "bank", [](const std::string& r) { return " with " + rstrip(r, "."); });
         ctx.put("bank_op");
-        vellumark::count_ctx(ctx, "cease_notice", "cease_notice", "day", CountForm::WordsFigures, true);
+        count_ctx(ctx, "cease_notice", "cease_notice", "day", CountForm::WordsFigures, true);
         partners_ctx(ctx, n, "Total Contribution");
         for (int i = 1; i <= n; ++i)
             ctx.optional(pfx(i) + "_dpinf", pfx(i) + "_dpin",

@@ -177,15 +177,12 @@ Blocks titled(const std::string& title, std::string_view subtitle, const Ctx& ct
 }
 
 V count_words_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& unit) {
-    V v = count_ctx(ctx, name, key, unit);
-    if (!v.placeholder && !v.invalid) {
-        v.text = lower(v.text);
-        ctx.set(name, v);
-    }
-    return v;
+    return count_ctx(ctx, name, key, unit, CountForm::SmallWordsFigures);
 }
 
-std::string count_words(double n, const std::string& unit) { return lower(count_text(n)) + " " + unit_for(n, unit); }
+std::string count_words(double n, const std::string& unit) {
+    return count_text(n, unit, CountForm::SmallWordsFigures);
+}
 
 std::string title_case(const std::string& word) { return capitalize(lower(word)); }
 

@@ -157,6 +157,7 @@ TEST(Counts, UnitAgreesWithTheCountInEveryForm) {
         EXPECT_EQ(count_text(c.n, "month", CountForm::Figures), c.figures);
         EXPECT_EQ(count_text(c.n, "month", CountForm::Words), c.words);
         EXPECT_EQ(count_text(c.n, "month", CountForm::WordsFigures, true), c.possessive);
+        EXPECT_EQ(count_text(c.n, "month", CountForm::SmallWordsFigures), lower(c.words_figures.substr(0, 1)) + c.words_figures.substr(1));
     }
 }
 
