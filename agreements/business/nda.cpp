@@ -105,8 +105,8 @@ class NonDisclosureAgreement final : public AgreementType {
             {"sp_pan", ""},
             {"sp_mobile", ""},
             {"sp_email", "contracts@kakatiyainsight.com"},
-            {"purpose", "evaluating a proposed data-analytics engagement for the FIRST PARTY's retail stores, "
-                        "covering sales forecasting,\ncustomer segmentation and inventory planning"},
+            {"purpose", "evaluating a proposed data-analytics engagement for retail stores in Hyderabad,\n"
+                        "covering sales forecasting, customer segmentation and inventory planning"},
             {"years", "2"},
             {"survive", "3"},
             {"return_days", "15"},
