@@ -323,7 +323,12 @@ Summary generic(const SummarySource& type, const Values& values, std::string_vie
             bool has_sal = std::any_of(g.fields.begin(), g.fields.end(),
                                        [&](const Field& other) { return other.key == prefix + "_sal"; });
             if (!has_sal || r.v(f.key).empty()) continue;
-            s.parties.push_back({role(group_role, lang), r.party(prefix)});
+            // A party that may be a firm ("Party is a" field): the salutation is its
+            // signatory's, so a firm is named "M/s. NAME" as in the document.
+            bool firm = std::any_of(g.fields.begin(), g.fields.end(),
+                                    [&](const Field& other) { return other.key == prefix + "_const"; }) &&
+                        !r.v(prefix + "_const").empty() && r.v(prefix + "_const") != "Individual";
+            s.parties.push_back({role(group_role, lang), firm ? "M/s. " + upper(r.v(f.key)) : r.party(prefix)});
         }
     }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "agreements/common.h"
+#include "agreements/summary_builders.h"
 #include "core/serialize.h"
 #include "core/setup.h"
 #include "core/textutil.h"
@@ -478,6 +479,18 @@ TEST(MouDocument, IndividualPartiesAndSignatures) {
     EXPECT_EQ(w->space_before, 14);
     EXPECT_EQ(w->space_after, 14);
     EXPECT_TRUE(w->keep_with_next);
+}
+
+TEST(MouSummary, NamesAFirmAsMsAndAPersonWithTheSalutation) {
+    Values v = sampled(mou(), {{"fp_const", "Individual"}, {"fp_name", "Gandla Anil Kumar"}});
+    for (const char* lang : {"en", "te", "ur"}) {
+        Summary s = build_summary(mou(), v, lang);
+        ASSERT_EQ(s.parties.size(), 2u) << lang;
+        EXPECT_EQ(s.parties[0].name, "Mr. GANDLA ANIL KUMAR") << lang;
+        EXPECT_EQ(s.parties[1].name, "M/s. NAVAJEEVAN YOUTH WELFARE SOCIETY") << lang;
+        EXPECT_EQ(s.date, dmy(start_date()));
+        EXPECT_EQ(s.place, "Hyderabad, Telangana");
+    }
 }
 
 }  // namespace
