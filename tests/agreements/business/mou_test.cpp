@@ -30,17 +30,6 @@ Blocks build(const Values& overrides = {}) {
     return mou().build(v);
 }
 
-// The captions of the numbered clauses ("Purpose", "Costs", ...), sub-clauses left out.
-std::vector<std::string> captions(const Blocks& doc) {
-    std::vector<std::string> out;
-    for (const auto& t : numbered(doc)) {
-        if (t[0] == '(') continue;
-        auto start = t.find(' ') + 1;
-        auto colon = t.find(':');
-        out.push_back(colon == std::string::npos ? t.substr(start) : t.substr(start, colon - start));
-    }
-    return out;
-}
 
 TEST(MouIdentity, KeyTitleOrderAndFileStem) {
     const auto& t = mou();
@@ -82,13 +71,7 @@ TEST(MouForm, GroupsFieldsAndDefaults) {
     EXPECT_THAT(test::group_keys(t, "Extra Conditions (optional)"), ElementsAre("extra_terms"));
     EXPECT_THAT(test::group_keys(t, "Witnesses (optional)"), ElementsAre("w1_name", "w1_addr", "w2_name", "w2_addr"));
 
-    struct Row {
-        std::string key, label;
-        Kind kind;
-        bool required;
-        std::string def, hint;
-    };
-    const std::vector<Row> rows = {
+    test::expect_fields(t, {
         {"exec_date", "Date of Agreement", Kind::Date, true, dmy(start_date()), "DD-MM-YYYY"},
         {"place", "Place of Execution", Kind::Text, true, "Hyderabad, Telangana", ""},
         {"subject", "Subject of the MoU", Kind::Text, true, "", "e.g. Skill Development and Placement Programme"},
@@ -107,16 +90,7 @@ TEST(MouForm, GroupsFieldsAndDefaults) {
         {"notice", "Termination Notice (days)", Kind::Number, true, "30", ""},
         {"spoc_fp", "First Party contact person", Kind::Text, false, "", "Name, designation, mobile"},
         {"spoc_sp", "Second Party contact person", Kind::Text, false, "", ""},
-    };
-    for (const auto& r : rows) {
-        Field f = test::field_of(t, r.key);
-        EXPECT_EQ(f.label, r.label) << r.key;
-        EXPECT_EQ(f.kind, r.kind) << r.key;
-        EXPECT_EQ(f.required, r.required) << r.key;
-        EXPECT_FALSE(f.required_if) << r.key;
-        EXPECT_EQ(f.default_value, r.def) << r.key;
-        EXPECT_EQ(f.hint, r.hint) << r.key;
-    }
+    });
     EXPECT_THAT(test::field_of(t, "nature").choices,
                 ElementsAre("Non-binding (except confidentiality etc.)", "Binding on both parties"));
     EXPECT_FALSE(test::field_of(t, "nature").editable);
@@ -206,7 +180,7 @@ TEST(MouDocument, SampleFromTitleToRecitals) {
 
 TEST(MouDocument, SampleClausesInOrder) {
     Blocks doc = build();
-    EXPECT_THAT(captions(doc),
+    EXPECT_THAT(test::clause_captions(doc),
                 ElementsAre("Purpose", "Responsibilities of the FIRST PARTY", "Responsibilities of the SECOND PARTY",
                             "Timelines", "Costs", "Coordination", "Confidentiality", "Intellectual Property",
                             "Relationship", "Nature of MoU", "Validity", "Termination",
@@ -310,7 +284,7 @@ TEST(MouDocument, ResponsibilitiesAndTimelines) {
                             "4. Costs: That each party shall bear its own costs and expenses. Neither Party shall "
                             "incur any expense on behalf of the other Party without its prior written approval."));
     // Without timelines the clauses after it move up by one.
-    EXPECT_THAT(captions(doc),
+    EXPECT_THAT(test::clause_captions(doc),
                 ElementsAre("Purpose", "Responsibilities of the FIRST PARTY", "Responsibilities of the SECOND PARTY",
                             "Costs", "Coordination", "Confidentiality", "Intellectual Property", "Relationship",
                             "Nature of MoU", "Validity", "Termination", "Entire Agreement and Amendment",
@@ -413,13 +387,13 @@ TEST(MouDocument, ChoiceDrivenWordings) {
     }
     Blocks binding = build({{"nature", "Binding on both parties"}});
     EXPECT_EQ(clause(binding, "Nature of MoU"), "");
-    EXPECT_EQ(captions(binding)[9], "Binding Nature");
+    EXPECT_EQ(test::clause_captions(binding)[9], "Binding Nature");
 }
 
 TEST(MouDocument, ExtraConditionsComeBeforeDisputeResolution) {
     Blocks doc = build({{"extra_terms", "The FIRST PARTY shall display the SECOND PARTY's logo.\nthat reports are "
                                         "monthly."}});
-    auto c = captions(doc);
+    auto c = test::clause_captions(doc);
     ASSERT_EQ(c.size(), 17u);
     auto all = numbered(doc);
     auto at = std::find_if(all.begin(), all.end(), [](const std::string& s) { return s.rfind("14. ", 0) == 0; });
@@ -460,13 +434,7 @@ TEST(MouDocument, IndividualPartiesAndSignatures) {
     EXPECT_EQ(texts(doc)[3], "Mr. GANDLA ANIL KUMAR S/o. GANDLA YADAIAH, aged about 39 years, Occupation: Business, "
                              "Resident of H.No. 2-3-64, Amberpet, Hyderabad-500013, Mobile No. 98480-12345, E-mail: "
                              "partnerships@deccanskillworks.in.");
-    std::vector<std::vector<std::string>> rows;
-    for (const auto& b : doc)
-        if (const auto* c = std::get_if<Columns>(&b)) {
-            std::vector<std::string> right;
-            for (const auto& p : c->cols[1]) right.push_back(para_text(p));
-            rows.push_back(right);
-        }
+    auto rows = test::signature_rows(doc);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_THAT(rows[0], ElementsAre(blank(22), "FIRST PARTY", "(Mr. GANDLA ANIL KUMAR)"));
     EXPECT_THAT(rows[1], ElementsAre("For M/s. NAVAJEEVAN YOUTH WELFARE SOCIETY", blank(22), "(Smt. AYESHA FATHIMA)",

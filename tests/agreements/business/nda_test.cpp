@@ -29,27 +29,7 @@ Blocks build(const Values& overrides = {}) {
     return nda().build(v);
 }
 
-std::vector<std::string> captions(const Blocks& doc) {
-    std::vector<std::string> out;
-    for (const auto& t : numbered(doc)) {
-        if (t[0] == '(') continue;
-        auto start = t.find(' ') + 1;
-        auto colon = t.find(':');
-        out.push_back(colon == std::string::npos ? t.substr(start) : t.substr(start, colon - start));
-    }
-    return out;
-}
 
-std::vector<std::vector<std::string>> signature_rows(const Blocks& doc) {
-    std::vector<std::vector<std::string>> rows;
-    for (const auto& b : doc)
-        if (const auto* c = std::get_if<Columns>(&b)) {
-            std::vector<std::string> right;
-            for (const auto& p : c->cols[1]) right.push_back(para_text(p));
-            rows.push_back(right);
-        }
-    return rows;
-}
 
 TEST(NdaIdentity, KeyTitleOrderFooterAndFileStem) {
     const auto& t = nda();
@@ -87,13 +67,7 @@ TEST(NdaForm, GroupsFieldsAndDefaults) {
                 ElementsAre("purpose", "years", "survive", "return_days", "non_solicit", "ns_months"));
     EXPECT_THAT(test::group_keys(t, "Witnesses (optional)"), ElementsAre("w1_name", "w1_addr", "w2_name", "w2_addr"));
 
-    struct Row {
-        std::string key, label;
-        Kind kind;
-        bool required;
-        std::string def, hint;
-    };
-    const std::vector<Row> rows = {
+    test::expect_fields(t, {
         {"kind", "Type of NDA", Kind::Choice, true, "Mutual (both parties share information)", ""},
         {"exec_date", "Date of Agreement", Kind::Date, true, dmy(start_date()), "DD-MM-YYYY"},
         {"place", "Place of Execution", Kind::Text, true, "Hyderabad, Telangana", ""},
@@ -105,16 +79,7 @@ TEST(NdaForm, GroupsFieldsAndDefaults) {
         {"return_days", "Return / destroy information within (days)", Kind::Number, true, "15", ""},
         {"non_solicit", "Non-solicitation of employees", Kind::Choice, true, "No", ""},
         {"ns_months", "Non-solicitation period (months)", Kind::Number, false, "12", ""},
-    };
-    for (const auto& r : rows) {
-        Field f = test::field_of(t, r.key);
-        EXPECT_EQ(f.label, r.label) << r.key;
-        EXPECT_EQ(f.kind, r.kind) << r.key;
-        EXPECT_EQ(f.required, r.required) << r.key;
-        EXPECT_FALSE(f.required_if) << r.key;
-        EXPECT_EQ(f.default_value, r.def) << r.key;
-        EXPECT_EQ(f.hint, r.hint) << r.key;
-    }
+    });
     EXPECT_THAT(test::field_of(t, "kind").choices,
                 ElementsAre("Mutual (both parties share information)", "One-way (only First Party discloses)"));
     EXPECT_THAT(test::field_of(t, "non_solicit").choices, ElementsAre("No", "Yes"));
@@ -187,7 +152,7 @@ TEST(NdaDocument, MutualSampleHeadAndRecitals) {
 
 TEST(NdaDocument, MutualSampleClauses) {
     Blocks doc = build();
-    EXPECT_THAT(captions(doc),
+    EXPECT_THAT(test::clause_captions(doc),
                 ElementsAre("Confidential Information", "Exclusions", "Obligations", "Disclosure Required by Law",
                             "No Licence or Warranty", "Return or Destruction", "Term", "No Obligation to Proceed",
                             "Non-Solicitation", "Remedies", "Assignment", "Notices", "Entire Agreement and Amendment",
@@ -280,7 +245,7 @@ TEST(NdaDocument, MutualSampleClauses) {
     EXPECT_EQ(find_para(doc, "IN WITNESS WHEREOF"),
               "IN WITNESS WHEREOF, the parties hereto have signed this Agreement on the day, month and year first "
               "above mentioned, in the presence of the following witnesses.");
-    auto rows = signature_rows(doc);
+    auto rows = test::signature_rows(doc);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_THAT(rows[0], ElementsAre("For M/s. SITARA RETAIL SOLUTIONS PRIVATE LIMITED", blank(22),
                                      "(Mr. RAMESH CHANDRA GOUD)", "Managing Director / Authorised Signatory",
@@ -317,7 +282,7 @@ TEST(NdaDocument, OneWayNamesThePartiesByTheirRoles) {
         EXPECT_THAT(s, Not(HasSubstr("Disclosing Party")));
         EXPECT_THAT(s, Not(HasSubstr("Receiving Party")));
     }
-    auto rows = signature_rows(doc);
+    auto rows = test::signature_rows(doc);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].back(), "DISCLOSING PARTY");
     EXPECT_EQ(rows[1].back(), "RECEIVING PARTY");
@@ -373,7 +338,7 @@ TEST(NdaDocument, TermCountsAndNonSolicitation) {
     }
     // Without non-solicitation the clauses after it move up by one.
     Blocks doc = build({{"non_solicit", "No"}});
-    auto c = captions(doc);
+    auto c = test::clause_captions(doc);
     ASSERT_EQ(c.size(), 15u);
     EXPECT_EQ(c[8], "Remedies");
     EXPECT_EQ(numbered(doc).back().substr(0, 4), "15. ");
@@ -381,7 +346,7 @@ TEST(NdaDocument, TermCountsAndNonSolicitation) {
 
 TEST(NdaDocument, ExtraConditionsComeBeforeDisputeResolution) {
     Blocks doc = build({{"extra_terms", "No copies shall be taken outside India."}});
-    auto c = captions(doc);
+    auto c = test::clause_captions(doc);
     ASSERT_EQ(c.size(), 17u);
     auto all = numbered(doc);
     EXPECT_EQ(all[all.size() - 3], "15. That no copies shall be taken outside India.");
@@ -410,7 +375,7 @@ TEST(NdaDocument, TwoIndividualsAndAFreshForm) {
                     "Flat 12, Sri Sai Residency, Kukatpally, Hyderabad-500072, E-mail: contracts@kakatiyainsight.com.");
     EXPECT_THAT(t[7], HasSubstr("mean and include her heirs, legal representatives, executors, administrators and "
                                 "permitted assigns) of the OTHER PART."));
-    auto rows = signature_rows(doc);
+    auto rows = test::signature_rows(doc);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_THAT(rows[0], ElementsAre(blank(22), "FIRST PARTY", "(Mr. MOHAMMED ARIF)"));
     EXPECT_THAT(rows[1], ElementsAre(blank(22), "SECOND PARTY", "(Smt. LAKSHMI DEVI KARRA)"));
