@@ -504,4 +504,34 @@ Para schedule_total(std::string_view tmpl, const Ctx& ctx) {
     return P(tmpl, ctx, {.align = Align::Left, .space_before = 3, .left_indent = CLAUSE_INDENT});
 }
 
+// ---------------------------------------------------------------- two-party agreements
+
+Blocks titled(std::string_view title, std::string_view subtitle, const Ctx& ctx, bool bold_subtitle, double size) {
+    return {
+        P(std::vector<Run>{text_run(std::string(title), true, true)},
+          {.align = Align::Center, .size = size, .space_after = 4}),
+        P(subtitle, ctx, {.align = Align::Center, .bold = bold_subtitle, .space_after = 14}),
+    };
+}
+
+Para defined_execution_line(const std::string& what, const std::string& term, const Ctx& ctx,
+                            const std::string& made) {
+    return P("This " + what + " (hereinafter called the **\"" + term + "\"**) is " + made +
+                 " on this **{exec_date}**, at **{place}**, by and between:",
+             ctx, {.space_after = 10});
+}
+
+Blocks two_parties(const Ctx& ctx, const std::string& first_label, const std::string& second_label) {
+    Blocks out = entity_intro(ctx, "fp", first_label, "ONE PART");
+    out.push_back(and_para());
+    append(out, entity_intro(ctx, "sp", second_label, "OTHER PART"));
+    return out;
+}
+
+Clauses sub_clauses(std::vector<std::vector<Run>> items) {
+    Clauses out;
+    for (auto& item : items) out.emplace_back(std::move(item));
+    return out;
+}
+
 }  // namespace vellumark::business

@@ -207,4 +207,20 @@ Para schedule_line(std::string_view tmpl, const Ctx& ctx, int i);
 // The total under the schedule: left-aligned, indented like the lines, 3 points before.
 Para schedule_total(std::string_view tmpl, const Ctx& ctx);
 
+// ---------------------------------------------------------------- two-party agreements
+
+// The document's title (centred, bold, underlined, `size` points, 4 points after) and the line
+// under it, a template (centred, 14 points after, bold when `bold_subtitle`).
+Blocks titled(std::string_view title, std::string_view subtitle, const Ctx& ctx, bool bold_subtitle = false,
+              double size = 18);
+// "This <what> (hereinafter called the "<term>") is <made> on this **{exec_date}**, at **{place}**,
+// by and between:", 10 points after; the defined term quoted and bold.
+Para defined_execution_line(const std::string& what, const std::string& term, const Ctx& ctx,
+                            const std::string& made = "made and executed");
+// The entity parties fp and sp: the first with `first_label` of the ONE PART, "AND", the second
+// with `second_label` of the OTHER PART. entity_ctx must have run for both.
+Blocks two_parties(const Ctx& ctx, const std::string& first_label, const std::string& second_label);
+// Ready-made runs (such as items_of()) as lettered sub-clauses of an Item.
+Clauses sub_clauses(std::vector<std::vector<Run>> items);
+
 }  // namespace vellumark::business

@@ -56,10 +56,10 @@ TEST(Counts, TheCheckFindsAPluralAfterOne) {
     const std::vector<std::string> wrong = {"for a period of One (1) months from", "after every one months.",
                                             "handed over One (1) post-dated cheques", "within 1 days of"};
     for (const auto& text : wrong) {
-        Blocks doc{P(std::vector<Run>{text_run(text)})};
+        Blocks doc{P(std::vector<vellumark::Run>{text_run(text)})};
         EXPECT_EQ(plurals_after_one(doc).size(), 1u) << text;
     }
-    Blocks right{P(std::vector<Run>{text_run("for One (1) month, one of the parties, 1.5 months, Eleven (11) months")})};
+    Blocks right{P(std::vector<vellumark::Run>{text_run("for One (1) month, one of the parties, 1.5 months, Eleven (11) months")})};
     EXPECT_TRUE(plurals_after_one(right).empty());
 }
 

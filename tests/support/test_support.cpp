@@ -165,4 +165,39 @@ ProcResult run_program(const std::vector<std::string>& args, const std::string& 
     return {code, read_file(tmp / "out"), read_file(tmp / "err")};
 }
 
+// ---------------------------------------------------------------- clause captions, signatures, form tables
+
+std::vector<std::string> clause_captions(const Blocks& blocks) {
+    std::vector<std::string> out;
+    for (const Para* p : paras(blocks)) {
+        if (!p->number || p->number->front() == '(') continue;
+        std::string text = para_text(*p);
+        out.push_back(text.substr(0, text.find(':')));
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string>> signature_rows(const Blocks& blocks) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& b : blocks)
+        if (const auto* c = std::get_if<Columns>(&b); c && c->cols.size() == 2) {
+            std::vector<std::string> right;
+            for (const auto& p : c->cols[1]) right.push_back(para_text(p));
+            rows.push_back(std::move(right));
+        }
+    return rows;
+}
+
+void expect_fields(const AgreementType& t, const std::vector<FieldSpec>& rows) {
+    for (const auto& r : rows) {
+        Field f = field_of(t, r.key);
+        EXPECT_EQ(f.label, r.label) << r.key;
+        EXPECT_EQ(f.kind, r.kind) << r.key;
+        EXPECT_EQ(f.required, r.required) << r.key;
+        EXPECT_FALSE(f.required_if) << r.key;
+        EXPECT_EQ(f.default_value, r.default_value) << r.key;
+        EXPECT_EQ(f.hint, r.hint) << r.key;
+    }
+}
+
 }  // namespace vellumark::test

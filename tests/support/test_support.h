@@ -79,4 +79,22 @@ struct ProcResult {
 };
 ProcResult run_program(const std::vector<std::string>& args, const std::string& env_prefix = "");
 
+// ---------------------------------------------------------------- clause captions, signatures, form tables
+
+// The captions of the numbered clauses ("Purpose" of "1. Purpose: That ..."), lettered
+// sub-clauses left out; a clause without a caption gives its whole text.
+std::vector<std::string> clause_captions(const Blocks& blocks);
+// The texts of the right-hand column of every two-column row (the signatures), row by row.
+std::vector<std::vector<std::string>> signature_rows(const Blocks& blocks);
+
+// What one field of a form must be.
+struct FieldSpec {
+    std::string key, label;
+    Kind kind;
+    bool required;
+    std::string default_value, hint;
+};
+// Checks each listed field of `t`: label, kind, fixed requirement (and no condition), default, hint.
+void expect_fields(const AgreementType& t, const std::vector<FieldSpec>& rows);
+
 }  // namespace vellumark::test
