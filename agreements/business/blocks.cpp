@@ -422,4 +422,26 @@ Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers) {
     return witnessed_signatures(ctx, columns, {P(std::vector<Run>{}, {.align = Align::Left})});
 }
 
+// ---------------------------------------------------------------- commercial contracts (supply, service, franchise)
+
+Blocks entity_pair(const Ctx& ctx, const std::string& first, const std::string& first_label,
+                   const std::string& second, const std::string& second_label) {
+    Blocks out = entity_intro(ctx, first, first_label, "ONE PART");
+    out.push_back(and_para());
+    append(out, entity_intro(ctx, second, second_label, "OTHER PART"));
+    return out;
+}
+
+Para schedule_total(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.align = Align::Left, .space_before = 3, .left_indent = CLAUSE_INDENT});
+}
+
+Para witness_whereof(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.space_before = 14, .space_after = 14, .keep_with_next = true});
+}
+
+V sentence_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
+    return ctx.put(key, [](const std::string& r) { return trim(rstrip(r, ". ")); }, name);
+}
+
 }  // namespace vellumark::business

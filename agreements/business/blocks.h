@@ -176,4 +176,21 @@ struct Signer {
 // first two signers, the signature on the right ("For M/s. ..." for a firm).
 Blocks signatures(Ctx& ctx, const std::vector<Signer>& signers);
 
+// ---------------------------------------------------------------- commercial contracts (supply, service, franchise)
+
+// Two entity parties: the first with `first_label` of the ONE PART, "AND", the
+// second with `second_label` of the OTHER PART. entity_ctx must have run for both.
+Blocks entity_pair(const Ctx& ctx, const std::string& first, const std::string& first_label,
+                   const std::string& second, const std::string& second_label);
+// The line under a schedule's numbered lines: left-aligned, indented like the
+// lines, 3 points before.
+Para schedule_total(std::string_view tmpl, const Ctx& ctx);
+// The closing "IN WITNESS WHEREOF ..." paragraph: 14 points before and after,
+// kept with the signatures.
+Para witness_whereof(std::string_view tmpl, const Ctx& ctx);
+// A typed or chosen value that ends a sentence, under `name`: trimmed and
+// without its trailing full stops, so the sentence's own stop is not doubled.
+// The placeholder when empty.
+V sentence_ctx(Ctx& ctx, const std::string& name, const std::string& key);
+
 }  // namespace vellumark::business
