@@ -436,6 +436,13 @@ Para schedule_total(std::string_view tmpl, const Ctx& ctx) {
     return P(tmpl, ctx, {.align = Align::Left, .space_before = 3, .left_indent = CLAUSE_INDENT});
 }
 
+Blocks lines_with_total(const Ctx& ctx, const std::string& key, std::string_view total_tmpl, int blanks) {
+    Blocks out = numbered_lines(ctx, key, blanks);
+    if (!out.empty()) std::get<Para>(out.back()).keep_with_next = true;
+    out.push_back(schedule_total(total_tmpl, ctx));
+    return out;
+}
+
 Para witness_whereof(std::string_view tmpl, const Ctx& ctx) {
     return P(tmpl, ctx, {.space_before = 14, .space_after = 14, .keep_with_next = true});
 }

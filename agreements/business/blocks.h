@@ -185,6 +185,9 @@ Blocks entity_pair(const Ctx& ctx, const std::string& first, const std::string& 
 // The line under a schedule's numbered lines: left-aligned, indented like the
 // lines, 3 points before.
 Para schedule_total(std::string_view tmpl, const Ctx& ctx);
+// numbered_lines() of `key`, then schedule_total() of `total_tmpl`; the last line
+// keeps with the total, so the total never stands alone at the top of a page.
+Blocks lines_with_total(const Ctx& ctx, const std::string& key, std::string_view total_tmpl, int blanks = 3);
 // The closing "IN WITNESS WHEREOF ..." paragraph: 14 points before and after,
 // kept with the signatures.
 Para witness_whereof(std::string_view tmpl, const Ctx& ctx);

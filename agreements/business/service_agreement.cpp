@@ -297,8 +297,7 @@ class ServiceAgreement final : public AgreementType {
         append(doc, clauses(items, ctx));
 
         doc.push_back(heading("SCHEDULE A - SERVICES", ctx, 18));
-        append(doc, numbered_lines(ctx, "services"));
-        doc.push_back(schedule_total("Fees: **{fees}** {fee_basis}, plus GST; invoiced {invoice}.", ctx));
+        append(doc, lines_with_total(ctx, "services", "Fees: **{fees}** {fee_basis}, plus GST; invoiced {invoice}."));
         if (sla) append(doc, schedule_b(ctx));
 
         doc.push_back(witness_whereof("IN WITNESS WHEREOF, the parties hereto have signed this Agreement through "

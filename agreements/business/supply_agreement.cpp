@@ -280,8 +280,7 @@ class SupplyAgreement final : public AgreementType {
         append(doc, clauses(items, ctx));
 
         doc.push_back(heading("SCHEDULE OF GOODS AND RATES", ctx, 18));
-        append(doc, numbered_lines(ctx, "goods"));
-        doc.push_back(schedule_total("All rates are {gst}.", ctx));
+        append(doc, lines_with_total(ctx, "goods", "All rates are {gst}."));
         doc.push_back(witness_whereof("IN WITNESS WHEREOF, the parties hereto have signed this Agreement on the day, "
                                       "month and year first above mentioned, in the presence of the following "
                                       "witnesses.",
