@@ -438,13 +438,29 @@ Para schedule_total(std::string_view tmpl, const Ctx& ctx) {
 
 Blocks lines_with_total(const Ctx& ctx, const std::string& key, std::string_view total_tmpl, int blanks) {
     Blocks out = numbered_lines(ctx, key, blanks);
-    if (!out.empty()) std::get<Para>(out.back()).keep_with_next = true;
+    for (auto& line : out) std::get<Para>(line).keep_with_next = true;
     out.push_back(schedule_total(total_tmpl, ctx));
     return out;
 }
 
 Para witness_whereof(std::string_view tmpl, const Ctx& ctx) {
     return P(tmpl, ctx, {.space_before = 14, .space_after = 14, .keep_with_next = true});
+}
+
+std::vector<std::string> max_checks(const Values& values,
+                                    const std::vector<std::pair<std::string, std::string>>& limited, double limit) {
+    std::vector<std::string> out;
+    for (const auto& [key, label] : limited)
+        for (auto& m : max_check(values, key, label, limit)) out.push_back(std::move(m));
+    return out;
+}
+
+Items with_closing(Items items, const Ctx& ctx, const std::string& doc) {
+    add(items, boilerplate(doc));
+    add(items, extra_clauses(ctx));
+    items.emplace_back(arbitration(doc));
+    items.emplace_back(jurisdiction(doc));
+    return items;
 }
 
 V sentence_ctx(Ctx& ctx, const std::string& name, const std::string& key) {

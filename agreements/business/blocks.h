@@ -185,12 +185,19 @@ Blocks entity_pair(const Ctx& ctx, const std::string& first, const std::string& 
 // The line under a schedule's numbered lines: left-aligned, indented like the
 // lines, 3 points before.
 Para schedule_total(std::string_view tmpl, const Ctx& ctx);
-// numbered_lines() of `key`, then schedule_total() of `total_tmpl`; the last line
-// keeps with the total, so the total never stands alone at the top of a page.
+// numbered_lines() of `key`, then schedule_total() of `total_tmpl`; every line
+// keeps with the next, so a schedule with its total stays on one page when it fits.
 Blocks lines_with_total(const Ctx& ctx, const std::string& key, std::string_view total_tmpl, int blanks = 3);
 // The closing "IN WITNESS WHEREOF ..." paragraph: 14 points before and after,
 // kept with the signatures.
 Para witness_whereof(std::string_view tmpl, const Ctx& ctx);
+// max_check() of each (key, label) in turn, the messages in that order.
+std::vector<std::string> max_checks(const Values& values,
+                                    const std::vector<std::pair<std::string, std::string>>& limited,
+                                    double limit = 100);
+// `items` followed by the closing clauses of a contract: boilerplate(doc), the
+// operator's extra conditions, arbitration(doc) and, last, jurisdiction(doc).
+Items with_closing(Items items, const Ctx& ctx, const std::string& doc = "Agreement");
 // A typed or chosen value that ends a sentence, under `name`: trimmed and
 // without its trailing full stops, so the sentence's own stop is not doubled.
 // The placeholder when empty.

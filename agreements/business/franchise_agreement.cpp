@@ -88,8 +88,7 @@ class FranchiseAgreement final : public AgreementType {
     }
 
     Values sample() const override {
-        Values v = defaults();
-        for (auto& [k, x] : Values{
+        return with_defaults({
                  {"exec_date", TODAY},
                  {"place", "Hyderabad, Telangana"},
                  {"effective", TODAY},
@@ -122,15 +121,11 @@ class FranchiseAgreement final : public AgreementType {
                  {"territory", "within a radius of 3 km from the Outlet, in Kukatpally, Hyderabad"},
                  {"fee", "800000"},
                  {"deposit", "300000"},
-             })
-            v[k] = x;
-        return v;
+        });
     }
 
     std::vector<std::string> check(const Values& values) const override {
-        std::vector<std::string> out = max_check(values, "royalty", "Royalty");
-        for (auto& m : max_check(values, "mkt", "Marketing Fund")) out.push_back(std::move(m));
-        return out;
+        return max_checks(values, {{"royalty", "Royalty"}, {"mkt", "Marketing Fund"}});
     }
 
     std::string file_stem(const Values& values) const override {
@@ -290,11 +285,7 @@ class FranchiseAgreement final : public AgreementType {
                 "not, for **{nc_months} {nc_months_unit}**, carry on or be interested in any similar business within "
                 "the Territory or under any confusingly similar name.",
             }));
-        add(items, boilerplate());
-        add(items, extra_clauses(ctx));
-        items.push_back(arbitration());
-        items.push_back(jurisdiction());
-        append(doc, clauses(items, ctx));
+        append(doc, clauses(with_closing(std::move(items), ctx), ctx));
 
         doc.push_back(witness_whereof("IN WITNESS WHEREOF, the parties hereto have signed this Franchise Agreement "
                                       "on the day, month and year first above mentioned, in the presence of the "

@@ -110,8 +110,7 @@ class ServiceAgreement final : public AgreementType {
     }
 
     Values sample() const override {
-        Values v = defaults();
-        for (auto& [k, x] : Values{
+        return with_defaults({
                  {"exec_date", TODAY},
                  {"place", "Hyderabad, Telangana"},
                  {"effective", TODAY},
@@ -149,17 +148,13 @@ class ServiceAgreement final : public AgreementType {
                  {"non_solicit", "12"},
                  {"notice", "60"},
                  {"cure", "30"},
-             })
-            v[k] = x;
-        return v;
+        });
     }
 
     std::vector<std::string> check(const Values& values) const override {
-        std::vector<std::string> out;
-        for (const auto& [key, label] : {std::pair{"uptime", "Availability / Uptime"}, {"credit", "Service credit"},
-                                         {"credit_cap", "Maximum service credit"}})
-            for (auto& m : max_check(values, key, label)) out.push_back(std::move(m));
-        return out;
+        return max_checks(values, {{"uptime", "Availability / Uptime"},
+                                   {"credit", "Service credit"},
+                                   {"credit_cap", "Maximum service credit"}});
     }
 
     std::string file_stem(const Values& values) const override {
@@ -290,11 +285,7 @@ class ServiceAgreement final : public AgreementType {
             "the other party; the SERVICE PROVIDER may use sub-contractors only with the CLIENT's written consent "
             "and shall remain responsible for them.",
         });
-        add(items, boilerplate());
-        add(items, extra_clauses(ctx));
-        items.push_back(arbitration());
-        items.push_back(jurisdiction());
-        append(doc, clauses(items, ctx));
+        append(doc, clauses(with_closing(std::move(items), ctx), ctx));
 
         doc.push_back(heading("SCHEDULE A - SERVICES", ctx, 18));
         append(doc, lines_with_total(ctx, "services", "Fees: **{fees}** {fee_basis}, plus GST; invoiced {invoice}."));

@@ -85,8 +85,7 @@ class SupplyAgreement final : public AgreementType {
     }
 
     Values sample() const override {
-        Values v = defaults();
-        for (auto& [k, x] : Values{
+        return with_defaults({
                  {"exec_date", TODAY},
                  {"place", "Hyderabad, Telangana"},
                  {"effective", TODAY},
@@ -133,17 +132,14 @@ class SupplyAgreement final : public AgreementType {
                  {"ld_pct", "0.5"},
                  {"ld_cap", "10"},
                  {"notice", "30"},
-             })
-            v[k] = x;
-        return v;
+        });
     }
 
     std::vector<std::string> check(const Values& values) const override {
-        std::vector<std::string> out;
-        for (const auto& [key, label] : {std::pair{"advance", "Advance"}, {"ld_pct", "Delay penalty per week"},
-                                         {"ld_cap", "Maximum delay penalty"}, {"gst_rate", "GST Rate"}})
-            for (auto& m : max_check(values, key, label)) out.push_back(std::move(m));
-        return out;
+        return max_checks(values, {{"advance", "Advance"},
+                                   {"ld_pct", "Delay penalty per week"},
+                                   {"ld_cap", "Maximum delay penalty"},
+                                   {"gst_rate", "GST Rate"}});
     }
 
     std::string file_stem(const Values& values) const override {
@@ -273,11 +269,7 @@ class SupplyAgreement final : public AgreementType {
             "**Assignment and Sub-contracting:** That the SUPPLIER shall not assign this Agreement or sub-contract "
             "the supply of the Goods without the prior written consent of the BUYER.",
         };
-        add(items, boilerplate());
-        add(items, extra_clauses(ctx));
-        items.push_back(arbitration());
-        items.push_back(jurisdiction());
-        append(doc, clauses(items, ctx));
+        append(doc, clauses(with_closing(std::move(items), ctx), ctx));
 
         doc.push_back(heading("SCHEDULE OF GOODS AND RATES", ctx, 18));
         append(doc, lines_with_total(ctx, "goods", "All rates are {gst}."));

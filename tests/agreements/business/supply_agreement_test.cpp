@@ -233,7 +233,10 @@ TEST(SupplyAgreementDocument, ScheduleOfGoodsAndRates) {
     EXPECT_EQ(*(at + 3), "All rates are inclusive of GST.");
     EXPECT_THAT(*(at + 4), testing::StartsWith("IN WITNESS WHEREOF, the parties hereto have signed this Agreement"));
 
-    // The last line keeps with the rates line, so that line never opens a page alone.
+    // The lines keep with each other and with the rates line, so that line never opens a page alone.
+    const Para* first = test::para_with(doc, "Conduit pipe");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->keep_with_next);
     const Para* last = test::para_with(doc, "MCB 32A");
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->keep_with_next);
