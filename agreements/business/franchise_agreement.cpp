@@ -89,38 +89,38 @@ class FranchiseAgreement final : public AgreementType {
 
     Values sample() const override {
         return with_defaults({
-                 {"exec_date", TODAY},
-                 {"place", "Hyderabad, Telangana"},
-                 {"effective", TODAY},
-                 {"renew_fee", "250000"},
-                 {"fr_const", PVT},
-                 {"fr_name", "Nizami Dawat Foods Private Limited"},
-                 {"fr_addr", "H.No. 6-3-1090/B, 2nd Floor, Raj Bhavan Road,\nSomajiguda, Hyderabad-500082."},
-                 {"fr_regno", "U55101TG2016PTC108734"},
-                 {"fr_gstin", "36AAECN8734J1Z3"},
-                 {"fr_sal", "Mr."},
-                 {"fr_rep", "Syed Imran Hussain"},
-                 {"fr_desig", "Managing Director"},
-                 {"fr_email", "franchise@nizamidawat.in"},
-                 {"fe_const", PROPRIETOR},
-                 {"fe_name", "Sri Sai Ram Foods"},
-                 {"fe_addr", "Shop No. G-3, Ground Floor, Manjeera Arcade,\nKPHB Colony, Kukatpally, Hyderabad-500072."},
-                 {"fe_gstin", "36BQRPG5521H1Z8"},
-                 {"fe_sal", "Mr."},
-                 {"fe_rep", "Gundeti Ramesh"},
-                 {"fe_desig", "Proprietor"},
-                 {"fe_rel", "S/o."},
-                 {"fe_father", "Gundeti Rajaiah"},
-                 {"fe_age", "38"},
-                 {"fe_mobile", "9963045127"},
-                 {"fe_email", "sairamfoods@gmail.com"},
-                 {"brand", "Nizami Dawat"},
-                 {"tm_no", "5284731 in Class 43"},
-                 {"business", "a quick-service restaurant serving biryani, kebabs and Hyderabadi cuisine"},
-                 {"outlet", "Shop No. G-3, Ground Floor, Manjeera Arcade,\nKPHB Colony, Kukatpally, Hyderabad-500072."},
-                 {"territory", "within a radius of 3 km from the Outlet, in Kukatpally, Hyderabad"},
-                 {"fee", "800000"},
-                 {"deposit", "300000"},
+            {"exec_date", TODAY},
+            {"place", "Hyderabad, Telangana"},
+            {"effective", TODAY},
+            {"renew_fee", "250000"},
+            {"fr_const", PVT},
+            {"fr_name", "Nizami Dawat Foods Private Limited"},
+            {"fr_addr", "H.No. 6-3-1090/B, 2nd Floor, Raj Bhavan Road,\nSomajiguda, Hyderabad-500082."},
+            {"fr_regno", "U55101TG2016PTC108734"},
+            {"fr_gstin", "36AAECN8734J1Z3"},
+            {"fr_sal", "Mr."},
+            {"fr_rep", "Syed Imran Hussain"},
+            {"fr_desig", "Managing Director"},
+            {"fr_email", "franchise@nizamidawat.in"},
+            {"fe_const", PROPRIETOR},
+            {"fe_name", "Sri Sai Ram Foods"},
+            {"fe_addr", "Shop No. G-3, Ground Floor, Manjeera Arcade,\nKPHB Colony, Kukatpally, Hyderabad-500072."},
+            {"fe_gstin", "36BQRPG5521H1Z8"},
+            {"fe_sal", "Mr."},
+            {"fe_rep", "Gundeti Ramesh"},
+            {"fe_desig", "Proprietor"},
+            {"fe_rel", "S/o."},
+            {"fe_father", "Gundeti Rajaiah"},
+            {"fe_age", "38"},
+            {"fe_mobile", "9963045127"},
+            {"fe_email", "sairamfoods@gmail.com"},
+            {"brand", "Nizami Dawat"},
+            {"tm_no", "5284731 in Class 43"},
+            {"business", "a quick-service restaurant serving biryani, kebabs and Hyderabadi cuisine"},
+            {"outlet", "Shop No. G-3, Ground Floor, Manjeera Arcade,\nKPHB Colony, Kukatpally, Hyderabad-500072."},
+            {"territory", "within a radius of 3 km from the Outlet, in Kukatpally, Hyderabad"},
+            {"fee", "800000"},
+            {"deposit", "300000"},
         });
     }
 
@@ -138,8 +138,9 @@ class FranchiseAgreement final : public AgreementType {
         entity_ctx(ctx, "fr");
         entity_ctx(ctx, "fe");
         ctx.put("brand", upper);
-        ctx.optional("tm_no", "tm_no",
-                     [](const std::string& r) { return ", registered / applied for under No. " + trim(rstrip(r, ". ")); });
+        ctx.optional("tm_no", "tm_no", [](const std::string& r) {
+            return ", registered / applied for under No. " + trim(rstrip(r, ". "));
+        });
         for (const char* k : {"business", "outlet", "territory"}) ctx.put(k, join_address);
         for (const char* k : {"years", "renew_years"}) vellumark::count_ctx(ctx, k, k, "year");
         for (const char* k : {"open_days", "training_days", "cure"}) vellumark::count_ctx(ctx, k, k, "day");

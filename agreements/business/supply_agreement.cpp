@@ -86,52 +86,52 @@ class SupplyAgreement final : public AgreementType {
 
     Values sample() const override {
         return with_defaults({
-                 {"exec_date", TODAY},
-                 {"place", "Hyderabad, Telangana"},
-                 {"effective", TODAY},
-                 {"months", "12"},
-                 {"sp_const", PROPRIETOR},
-                 {"sp_name", "Sri Venkateswara Electricals"},
-                 {"sp_addr", "Shop No. 14, Ground Floor, Laxmi Plaza,\nRashtrapathi Road, Secunderabad-500003."},
-                 {"sp_regno", ""},
-                 {"sp_gstin", "36ACVPK4821M1Z7"},
-                 {"sp_sal", "Mr."},
-                 {"sp_rep", "Kandukuri Venkateswara Rao"},
-                 {"sp_desig", "Proprietor"},
-                 {"sp_rel", "S/o."},
-                 {"sp_father", "Kandukuri Narasimha Rao"},
-                 {"sp_age", "48"},
-                 {"sp_mobile", "9848012345"},
-                 {"sp_email", "sales@svelectricals.in"},
-                 {"by_const", PVT},
-                 {"by_name", "Deccan Habitat Builders Private Limited"},
-                 {"by_addr", "Plot No. 27, 3rd Floor, Kavuri Hills Phase II,\nMadhapur, Hyderabad-500081."},
-                 {"by_regno", "U45200TG2011PTC076543"},
-                 {"by_gstin", "36AADCD6543K1Z9"},
-                 {"by_sal", "Mr."},
-                 {"by_rep", "Pothireddy Srinivas Reddy"},
-                 {"by_desig", "Director"},
-                 {"by_email", "purchase@deccanhabitat.in"},
-                 {"goods", "PVC Conduit Pipe 25mm, medium duty, ISI marked - Rs.85 per metre\n"
-                           "FR PVC Insulated Copper Wire 2.5 sq.mm, 90 m coil - Rs.2,450 per coil\n"
-                           "Modular Switch 6A, one-way, white - Rs.48 per piece\n"
-                           "MCB 32A Double Pole, C-curve, 10 kA - Rs.615 per piece"},
-                 {"value", "1800000"},
-                 {"price_basis", FIRM_PRICE},
-                 {"gst", EXCLUSIVE},
-                 {"gst_rate", "18"},
-                 {"delivery_place", "Project site, Deccan Habitat Heights,\nSy. No. 214, Kollur Village,\n"
-                                    "Ramachandrapuram Mandal, Sangareddy District-502300."},
-                 {"delivery_days", "15"},
-                 {"freight", "SUPPLIER"},
-                 {"inspect_days", "7"},
-                 {"replace_days", "7"},
-                 {"warranty", "12"},
-                 {"advance", ""},
-                 {"pay_days", "30"},
-                 {"ld_pct", "0.5"},
-                 {"ld_cap", "10"},
-                 {"notice", "30"},
+            {"exec_date", TODAY},
+            {"place", "Hyderabad, Telangana"},
+            {"effective", TODAY},
+            {"months", "12"},
+            {"sp_const", PROPRIETOR},
+            {"sp_name", "Sri Venkateswara Electricals"},
+            {"sp_addr", "Shop No. 14, Ground Floor, Laxmi Plaza,\nRashtrapathi Road, Secunderabad-500003."},
+            {"sp_regno", ""},
+            {"sp_gstin", "36ACVPK4821M1Z7"},
+            {"sp_sal", "Mr."},
+            {"sp_rep", "Kandukuri Venkateswara Rao"},
+            {"sp_desig", "Proprietor"},
+            {"sp_rel", "S/o."},
+            {"sp_father", "Kandukuri Narasimha Rao"},
+            {"sp_age", "48"},
+            {"sp_mobile", "9848012345"},
+            {"sp_email", "sales@svelectricals.in"},
+            {"by_const", PVT},
+            {"by_name", "Deccan Habitat Builders Private Limited"},
+            {"by_addr", "Plot No. 27, 3rd Floor, Kavuri Hills Phase II,\nMadhapur, Hyderabad-500081."},
+            {"by_regno", "U45200TG2011PTC076543"},
+            {"by_gstin", "36AADCD6543K1Z9"},
+            {"by_sal", "Mr."},
+            {"by_rep", "Pothireddy Srinivas Reddy"},
+            {"by_desig", "Director"},
+            {"by_email", "purchase@deccanhabitat.in"},
+            {"goods", "PVC Conduit Pipe 25mm, medium duty, ISI marked - Rs.85 per metre\n"
+                      "FR PVC Insulated Copper Wire 2.5 sq.mm, 90 m coil - Rs.2,450 per coil\n"
+                      "Modular Switch 6A, one-way, white - Rs.48 per piece\n"
+                      "MCB 32A Double Pole, C-curve, 10 kA - Rs.615 per piece"},
+            {"value", "1800000"},
+            {"price_basis", FIRM_PRICE},
+            {"gst", EXCLUSIVE},
+            {"gst_rate", "18"},
+            {"delivery_place", "Project site, Deccan Habitat Heights,\nSy. No. 214, Kollur Village,\n"
+                               "Ramachandrapuram Mandal, Sangareddy District-502300."},
+            {"delivery_days", "15"},
+            {"freight", "SUPPLIER"},
+            {"inspect_days", "7"},
+            {"replace_days", "7"},
+            {"warranty", "12"},
+            {"advance", ""},
+            {"pay_days", "30"},
+            {"ld_pct", "0.5"},
+            {"ld_cap", "10"},
+            {"notice", "30"},
         });
     }
 
@@ -153,7 +153,8 @@ class SupplyAgreement final : public AgreementType {
         entity_ctx(ctx, "by");
         months_ctx(ctx, "months", "months");
         months_ctx(ctx, "warranty", "warranty");
-        for (const char* k : {"delivery_days", "inspect_days", "replace_days", "pay_days"}) vellumark::count_ctx(ctx, k, k, "day");
+        for (const char* k : {"delivery_days", "inspect_days", "replace_days", "pay_days"})
+            vellumark::count_ctx(ctx, k, k, "day");
         vellumark::count_ctx(ctx, "notice", "notice", "day", CountForm::WordsFigures, true);
         money_or_blank(ctx, "value", "value");
         ctx.put("gst");
