@@ -534,4 +534,45 @@ Clauses sub_clauses(std::vector<std::vector<Run>> items) {
     return out;
 }
 
+// ---------------------------------------------------------------- commercial contracts (supply, service, franchise)
+
+Blocks entity_pair(const Ctx& ctx, const std::string& first, const std::string& first_label,
+                   const std::string& second, const std::string& second_label) {
+    Blocks out = entity_intro(ctx, first, first_label, "ONE PART");
+    out.push_back(and_para());
+    append(out, entity_intro(ctx, second, second_label, "OTHER PART"));
+    return out;
+}
+
+Blocks lines_with_total(const Ctx& ctx, const std::string& key, std::string_view total_tmpl, int blanks) {
+    Blocks out = numbered_lines(ctx, key, blanks);
+    for (auto& line : out) std::get<Para>(line).keep_with_next = true;
+    out.push_back(schedule_total(total_tmpl, ctx));
+    return out;
+}
+
+Para witness_whereof(std::string_view tmpl, const Ctx& ctx) {
+    return P(tmpl, ctx, {.space_before = 14, .space_after = 14, .keep_with_next = true});
+}
+
+std::vector<std::string> max_checks(const Values& values,
+                                    const std::vector<std::pair<std::string, std::string>>& limited, double limit) {
+    std::vector<std::string> out;
+    for (const auto& [key, label] : limited)
+        for (auto& m : max_check(values, key, label, limit)) out.push_back(std::move(m));
+    return out;
+}
+
+Items with_closing(Items items, const Ctx& ctx, const std::string& doc) {
+    add(items, boilerplate(doc));
+    add(items, extra_clauses(ctx));
+    items.emplace_back(arbitration(doc));
+    items.emplace_back(jurisdiction(doc));
+    return items;
+}
+
+V sentence_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
+    return ctx.put(key, [](const std::string& r) { return trim(rstrip(r, ". ")); }, name);
+}
+
 }  // namespace vellumark::business

@@ -223,4 +223,28 @@ Blocks two_parties(const Ctx& ctx, const std::string& first_label, const std::st
 // Ready-made runs (such as items_of()) as lettered sub-clauses of an Item.
 Clauses sub_clauses(std::vector<std::vector<Run>> items);
 
+// ---------------------------------------------------------------- commercial contracts (supply, service, franchise)
+
+// Two entity parties: the first with `first_label` of the ONE PART, "AND", the
+// second with `second_label` of the OTHER PART. entity_ctx must have run for both.
+Blocks entity_pair(const Ctx& ctx, const std::string& first, const std::string& first_label,
+                   const std::string& second, const std::string& second_label);
+// numbered_lines() of `key`, then schedule_total() of `total_tmpl`; every line
+// keeps with the next, so a schedule with its total stays on one page when it fits.
+Blocks lines_with_total(const Ctx& ctx, const std::string& key, std::string_view total_tmpl, int blanks = 3);
+// The closing "IN WITNESS WHEREOF ..." paragraph: 14 points before and after,
+// kept with the signatures.
+Para witness_whereof(std::string_view tmpl, const Ctx& ctx);
+// max_check() of each (key, label) in turn, the messages in that order.
+std::vector<std::string> max_checks(const Values& values,
+                                    const std::vector<std::pair<std::string, std::string>>& limited,
+                                    double limit = 100);
+// `items` followed by the closing clauses of a contract: boilerplate(doc), the
+// operator's extra conditions, arbitration(doc) and, last, jurisdiction(doc).
+Items with_closing(Items items, const Ctx& ctx, const std::string& doc = "Agreement");
+// A typed or chosen value that ends a sentence, under `name`: trimmed and
+// without its trailing full stops, so the sentence's own stop is not doubled.
+// The placeholder when empty.
+V sentence_ctx(Ctx& ctx, const std::string& name, const std::string& key);
+
 }  // namespace vellumark::business

@@ -177,7 +177,7 @@ class MemorandumOfUnderstanding final : public AgreementType {
         ctx.put("subject");
         ctx.put("purpose", join_address);
         ctx.put("costs", cost_words);
-        count_ctx(ctx, "months", "months");
+        months_ctx(ctx, "months", "months");
         count_ctx(ctx, "notice", "notice", "day", CountForm::WordsFigures, true);
         ctx.put("spoc_fp");
         ctx.put("spoc_sp");

@@ -450,7 +450,7 @@ class Will final : public AgreementType {
         ctx.put(p + "_relation", lower);
         ctx.optional(p + "_age", p + "_age", [](const std::string& r) {
             auto age = parse_number(r);
-            return age && *age < 18 ? ", a minor aged " + format_number(*age) + " years" : std::string();
+            return age && *age < 18 ? ", a minor aged " + count_text(*age, "year", CountForm::Figures) : std::string();
         });
         std::vector<Run> out = runs("To **{" + p + "_sal} {" + p + "_name}**, my {" + p + "_relation}{" + p + "_age}: ",
                                     ctx);

@@ -18,7 +18,8 @@ const std::set<std::string> NOT_PLURAL = {"is", "was", "has", "as", "thus", "its
                                           "Rs", "towards", "always", "whereas"};
 
 // A count of one, up to two words of qualification ("consecutive", "equated monthly"), then a plural word.
-const std::regex COUNT_OF_ONE(R"(\b(One \(1\)|[Oo]ne|1)((?: [a-z-]+){0,2}?) ([A-Za-z]+s)\b(?!\.\d))");
+// (Not the "one" of "twenty-one" or the "1" of "21".)
+const std::regex COUNT_OF_ONE(R"((?:^|[^\w-])(One \(1\)|[Oo]ne|1)((?: [a-z-]+){0,2}?) ([A-Za-z]+s)\b)");
 
 std::vector<std::string> plurals_after_one(const Blocks& doc) {
     std::vector<std::string> found;
@@ -29,7 +30,7 @@ std::vector<std::string> plurals_after_one(const Blocks& doc) {
             // "one of the parties" and the like: only a count directly qualifying its noun is checked.
             const std::string between = (*it)[2];
             if (between.find(" of") != std::string::npos || between.find(" the") != std::string::npos) continue;
-            found.push_back(it->str() + "   <in>   " + text.substr(0, 120));
+            found.push_back(it->str(1) + it->str(2) + " " + word + "   <in>   " + text.substr(0, 120));
         }
     }
     return found;
@@ -59,7 +60,8 @@ TEST(Counts, TheCheckFindsAPluralAfterOne) {
         Blocks doc{P(std::vector<vellumark::Run>{text_run(text)})};
         EXPECT_EQ(plurals_after_one(doc).size(), 1u) << text;
     }
-    Blocks right{P(std::vector<vellumark::Run>{text_run("for One (1) month, one of the parties, 1.5 months, Eleven (11) months")})};
+    Blocks right{P(std::vector<vellumark::Run>{
+        text_run("for One (1) month, one of the parties, 1.5 months, twenty-one years, 21 days, Eleven (11) months")})};
     EXPECT_TRUE(plurals_after_one(right).empty());
 }
 

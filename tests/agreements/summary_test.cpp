@@ -82,7 +82,7 @@ TEST(SummaryRental, SampleInEnglish) {
                             "The deposit of ₹35,000 is returned when the tenant vacates, after deducting any unpaid "
                             "rent, bills or damage. No interest is paid on it.",
                             "If the agreement is renewed, the rent goes up by 5%.",
-                            "To end the tenancy early, either side must give 2 month(s) notice in writing.",
+                            "To end the tenancy early, either side must give 2 months' notice in writing.",
                             "If rent is not paid for 2 months in a row, the owner can end the tenancy.",
                             "The premises can be used only for residential purpose and cannot be sub-let to anyone "
                             "else.",
@@ -136,7 +136,7 @@ TEST(SummaryRental, ChoicesAndTypedTerms) {
                              "and tear allowed)."));
     EXPECT_TRUE(has_point(s, "The premises can be used only for shop purpose and cannot be sub-let to anyone else."));
     EXPECT_TRUE(has_point(s, "If the agreement is renewed, the rent goes up by 7.5%."));
-    EXPECT_TRUE(has_point(s, "To end the tenancy early, either side must give 3 month(s) notice in writing."));
+    EXPECT_TRUE(has_point(s, "To end the tenancy early, either side must give 3 months' notice in writing."));
     // A typed zero is what the agreement prints, so the summary says it too.
     EXPECT_TRUE(has_point(s, "If rent is not paid for 0 months in a row, the owner can end the tenancy."));
 

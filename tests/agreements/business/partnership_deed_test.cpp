@@ -354,7 +354,7 @@ TEST(PartnershipDeedDocument, DurationBankBranchesAndNotice) {
               "mutually decide.");
 
     EXPECT_THAT(clause(build({{"retire_notice", "1"}}), "Retirement"),
-                HasSubstr("by giving One (1) months' notice in writing"));
+                HasSubstr("by giving One (1) month's notice in writing"));
 }
 
 TEST(PartnershipDeedDocument, ExtraConditionsComeBeforeGoverningLaw) {

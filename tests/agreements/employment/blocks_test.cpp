@@ -314,7 +314,7 @@ TEST(EmploymentBlocksSignatures, RowsBesideTheWitnesses) {
     EXPECT_EQ(column_texts(row2.cols[0]), (std::vector<std::string>{"2. " + std::string(22, '_'),
                                                                     "Name: " + std::string(20, '_'),
                                                                     "Address: " + std::string(18, '_')}));
-    EXPECT_EQ(column_texts(row3.cols[0]), (std::vector<std::string>{" "}));
+    EXPECT_EQ(column_texts(row3.cols[0]), (std::vector<std::string>{""}));
     EXPECT_EQ(column_texts(row2.cols[1]),
               (std::vector<std::string>{std::string(22, '_'), "EMPLOYEE", "(Smt. K. ANITHA)"}));
     EXPECT_EQ(column_texts(row3.cols[1]),

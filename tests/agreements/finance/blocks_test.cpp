@@ -326,9 +326,10 @@ TEST(FinanceBlocksSignatures, ThirdPartyRowHasNoWitness) {
                                         "Address: __________________", "______________________", "BORROWER",
                                         "(Smt. PULLA LAKSHMI)"}));
     const auto& third = std::get<Columns>(doc[3]);
-    EXPECT_TRUE(third.cols[0].empty());
+    ASSERT_EQ(third.cols[0].size(), 1u);
+    EXPECT_TRUE(third.cols[0][0].runs.empty());
     EXPECT_EQ(texts(Blocks{doc[3]}),
-              (std::vector<std::string>{"______________________", "GUARANTOR", "(M/s. SRI SAI TRADERS)"}));
+              (std::vector<std::string>{"", "______________________", "GUARANTOR", "(M/s. SRI SAI TRADERS)"}));
     EXPECT_TRUE(std::get<Columns>(doc[1]).keep_with_next);
     EXPECT_TRUE(std::get<Columns>(doc[2]).keep_with_next);
     EXPECT_FALSE(third.keep_with_next);
