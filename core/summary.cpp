@@ -127,9 +127,6 @@ std::string Reader::date(const std::string& key) const {
 std::string Reader::party(const std::string& prefix) const {
     std::string name = v(prefix + "_name");
     if (name.empty()) return BLANK_NAME;
-    // A party that may be a firm ({p}_const): a firm is "M/s.", its salutation is its signatory's.
-    std::string constitution = v(prefix + "_const");
-    if (!constitution.empty() && constitution != "Individual") return "M/s. " + upper(name);
     return trim(v(prefix + "_sal") + " " + upper(name));
 }
 
