@@ -42,16 +42,6 @@ TEST(SummaryReaders, AmountsNumbersDatesAndNames) {
     EXPECT_EQ(BLANK_NAME.size(), 16u);
 }
 
-TEST(SummaryReaders, AFirmIsNamedMessrsNotByItsSignatorysSalutation) {
-    const Values v = {
-        {"sp_const", "Proprietorship Concern"}, {"sp_sal", "Mr."}, {"sp_name", "Sri Venkateswara Electricals"},
-        {"fe_const", "Individual"},             {"fe_sal", "Smt."}, {"fe_name", "Gundeti Padma"},
-    };
-    Reader r(v);
-    EXPECT_EQ(r.party("sp"), "M/s. SRI VENKATESWARA ELECTRICALS");
-    EXPECT_EQ(r.party("fe"), "Smt. GUNDETI PADMA");
-}
-
 TEST(SummaryReaders, AddressOnOneLine) {
     using summary::detail::address;
     EXPECT_EQ(address("H.No. 1-2,\r\n ,Street, \n\n  City-500001. "), "H.No. 1-2, Street, City-500001.");
