@@ -42,8 +42,6 @@ std::string letter_label(size_t i) {
     return "(" + s + ")";
 }
 
-std::string without_full_stop(const std::string& r) { return rstrip(trim(r), "."); }
-
 class BailBond final : public AgreementType {
    public:
     BailBond() {

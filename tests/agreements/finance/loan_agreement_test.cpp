@@ -225,9 +225,9 @@ TEST(LoanAgreementBuild, PeriodOutOfRangeGivesNoEmiAndNoSchedule) {
         EXPECT_NE(clause(doc, "That the BORROWER shall repay").find("of [EMI Amount] each"), std::string::npos);
         EXPECT_TRUE(schedule_of(doc).empty());
     }
-    // 12.5 months: the period prints cut to 12, but no last EMI date can be worked out.
+    // 12.5 months: the period prints as typed (check refuses it), and no last EMI date can be worked out.
     const Blocks doc = loan().build(plain_loan({{"tenure", "12.5"}}));
-    EXPECT_NE(clause(doc, "That the BORROWER shall repay").find("Twelve (12) equated"), std::string::npos);
+    EXPECT_NE(clause(doc, "That the BORROWER shall repay").find("12.5 equated"), std::string::npos);
     EXPECT_NE(clause(doc, "That the BORROWER shall repay").find("falling due on [Last EMI Date]."), std::string::npos);
 }
 
