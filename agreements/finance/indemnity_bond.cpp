@@ -245,7 +245,7 @@ class IndemnityBond final : public AgreementType {
 
         doc.push_back(P("IN WITNESS WHEREOF, the INDEMNIFIER has signed this Indemnity Bond on the day, month and "
                         "year first above mentioned, in the presence of the following witnesses.",
-                        ctx, {.space_before = 14, .space_after = 14}));
+                        ctx, {.space_before = 14, .space_after = 14, .keep_with_next = true}));
         append(doc, single_signature(ctx, "INDEMNIFIER", "ix"));
         if (heir) append(doc, heirs_consent(ctx));
         return doc;

@@ -235,7 +235,7 @@ class SuretyBond final : public AgreementType {
         doc.push_back(P("IN WITNESS WHEREOF, the CREDITOR, the PRINCIPAL DEBTOR and the SURETY herein have put their "
                         "signatures on this Bond on the day, month and year first above mentioned, in the presence "
                         "of the following witnesses.",
-                        ctx, {.space_before = 14, .space_after = 14}));
+                        ctx, {.space_before = 14, .space_after = 14, .keep_with_next = true}));
         append(doc, party_signatures(ctx, {{"CREDITOR", "cr"}, {"PRINCIPAL DEBTOR", "db"}, {"SURETY", "sr"}}));
         return doc;
     }

@@ -108,6 +108,8 @@ TEST(IndemnityBondSample, HeirsClaimReadsWordForWord) {
     EXPECT_EQ(find_para(doc, "IN WITNESS WHEREOF"),
               "IN WITNESS WHEREOF, the INDEMNIFIER has signed this Indemnity Bond on the day, month and year first "
               "above mentioned, in the presence of the following witnesses.");
+    // The attestation never stands at the foot of a page apart from the signatures.
+    EXPECT_TRUE(test::para_with(doc, "IN WITNESS WHEREOF")->keep_with_next);
     EXPECT_EQ(find_para(doc, "We, the other"),
               "We, the other legal heirs of Late Sri PENDYALA VENKATESWARLU, hereby declare that we have no objection "
               "to the BANK paying the said amounts to the INDEMNIFIER above named, and we jointly and severally agree "
