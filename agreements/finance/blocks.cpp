@@ -222,4 +222,17 @@ bool not_whole_from_one(const Values& values, const std::string& key) {
     return n && (*n != std::floor(*n) || *n < 1);
 }
 
+std::string known_choice(const std::string& raw, const std::vector<std::string>& choices,
+                         const std::string& fallback) {
+    return std::find(choices.begin(), choices.end(), raw) != choices.end() ? raw : fallback;
+}
+
+// ---------------------------------------------------------------- plain-paper documents
+
+Blocks on_plain_paper(double height, Blocks body) {
+    Blocks doc{Spacer{height, true}};
+    append(doc, std::move(body));
+    return doc;
+}
+
 }  // namespace vellumark::finance

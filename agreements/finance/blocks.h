@@ -141,4 +141,15 @@ bool zero_amount(const Values& values, const std::string& key);
 // invalid number is left to the field's own validation).
 bool not_whole_from_one(const Values& values, const std::string& key);
 
+// `raw` when it is one of `choices`, else `fallback`: a choice field whose value came
+// from an edited draft reads as the type's catch-all choice.
+std::string known_choice(const std::string& raw, const std::vector<std::string>& choices,
+                         const std::string& fallback);
+
+// ---------------------------------------------------------------- plain-paper documents
+
+// A document written on plain paper or a printed form rather than stamp paper: a thin
+// first-page spacer of `height` points, whatever the page setup's stamp space, then `body`.
+Blocks on_plain_paper(double height, Blocks body);
+
 }  // namespace vellumark::finance

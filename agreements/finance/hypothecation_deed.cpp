@@ -29,14 +29,6 @@ const std::vector<std::pair<std::string, std::string>> VEHICLE_ROWS = {
 };
 constexpr double LABEL_INDENT = 130;  // the vehicle rows' values line up after their labels
 
-// The asset kind chosen; anything not offered (an edited draft) counts as other movables.
-std::string asset_of(const Ctx& ctx) {
-    const std::string a = ctx.raw("asset");
-    for (const auto& known : ASSETS)
-        if (a == known) return a;
-    return OTHER;
-}
-
 std::string asset_in_words(const std::string& asset) {
     if (asset == VEHICLE) return "the motor vehicle";
     if (asset == STOCK) return "the stock-in-trade and goods";
@@ -173,7 +165,8 @@ class HypothecationDeed final : public AgreementType {
     Blocks build(const Values& values) const override {
         Ctx ctx = context(values);
         const bool pledge = ctx.raw("kind") == PLEDGE;
-        const std::string asset = asset_of(ctx);
+        // Anything not offered (an edited draft) counts as other movables.
+        const std::string asset = known_choice(ctx.raw("asset"), ASSETS, OTHER);
         const bool vehicle = asset == VEHICLE;
 
         ctx.set("doc", V{pledge ? "Deed of Pledge" : "Deed of Hypothecation", "kind", false, false});

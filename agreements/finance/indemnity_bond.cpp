@@ -36,13 +36,6 @@ const std::map<std::string, std::string> ACTION = {
 const std::map<std::string, std::string> ROLE_DEFAULT = {
     {SHARES, "COMPANY"}, {DOC, "AUTHORITY"}, {HEIR, "BANK"}, {GENERAL, "INDEMNIFIED PARTY"}};
 
-// The purpose chosen; anything not offered (an edited draft) is a general indemnity.
-std::string purpose_of(const Values& values) {
-    const std::string k = raw_value(values, "kind");
-    for (const auto& known : KINDS)
-        if (k == known) return k;
-    return GENERAL;
-}
 
 class IndemnityBond final : public AgreementType {
    public:
@@ -152,7 +145,8 @@ class IndemnityBond final : public AgreementType {
 
     Blocks build(const Values& values) const override {
         Ctx ctx = context(values);
-        const std::string purpose = purpose_of(values);
+        // Anything not offered (an edited draft) is a general indemnity.
+        const std::string purpose = known_choice(ctx.raw("kind"), KINDS, GENERAL);
         const bool heir = purpose == HEIR;
         const bool lost = purpose == SHARES || purpose == DOC;
 

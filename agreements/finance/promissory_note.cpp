@@ -92,11 +92,7 @@ class PromissoryNote final : public AgreementType {
 
     // A pro-note is written on plain paper and signed across a revenue stamp: only a
     // thin first-page spacer, whatever the page setup's stamp-paper space.
-    Blocks document(const Values& values, const PageSetup&) const override {
-        Blocks doc{Spacer{6, true}};
-        append(doc, build(values));
-        return doc;
-    }
+    Blocks document(const Values& values, const PageSetup&) const override { return on_plain_paper(6, build(values)); }
 
     Blocks build(const Values& values) const override {
         Ctx ctx = context(values);
