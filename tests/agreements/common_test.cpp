@@ -76,7 +76,7 @@ TEST(CommonContext, MoneyMonthsTermAndCity) {
     Values w = {{"months", "11.5"}, {"place", "   "}};
     Ctx c2(kit(), w);
     term_ctx(c2);
-    EXPECT_EQ(c2.text("months"), "Eleven (11)");
+    EXPECT_EQ(c2.text("months"), "11.5");  // a fraction prints as typed
     V end = std::get<V>(c2.get("end"));
     EXPECT_EQ(end.text, "[End Date]");
     EXPECT_TRUE(end.placeholder);

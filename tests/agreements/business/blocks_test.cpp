@@ -198,7 +198,7 @@ TEST(BusinessBlocksValues, PercentagesCountsDatesAndAmounts) {
     Values v = defaults_of(fields, {{"pct", "6"}, {"count", "2.5"}, {"when", "16-09-2023"}, {"amt", "12000"}});
     Ctx ctx(fields, v);
     EXPECT_EQ(pct_ctx(ctx, "royalty", "pct").text, "6% (Six per cent)");
-    EXPECT_EQ(count_ctx(ctx, "years", "count").text, "Two (2)");
+    EXPECT_EQ(count_ctx(ctx, "years", "count").text, "2.5");
     EXPECT_EQ(date_ctx(ctx, "start", "when").text, "16th September, 2023");
     EXPECT_EQ(money_or_blank(ctx, "fee", "amt").text, "Rs.12,000/- (Rupees Twelve Thousand Only)");
     EXPECT_EQ(ctx.text("royalty"), "6% (Six per cent)");

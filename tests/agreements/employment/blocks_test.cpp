@@ -174,7 +174,7 @@ TEST(EmploymentBlocksPeriods, WordsFiguresAndUnits) {
         {"15", "day", true, "Fifteen (15) days'"},
         {"1", "day", true, "One (1) day's"},
         {"0", "month", false, "Zero (0) months"},
-        {"1.5", "month", false, "One (1) month"},
+        {"1.5", "month", false, "1.5 months"},
         {"24", "month", false, "Twenty-Four (24) months"},
         {"", "month", false, "[Bond Period (months)]"},
         {"six", "month", false, "[Bond Period (months)]"},
