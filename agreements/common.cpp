@@ -512,7 +512,7 @@ std::string hereinafter_template(const std::string& role, const std::string& p, 
                           : includes;
     return "Hereinafter called the **\"" + role +
            "\"** (which expression shall, unless repugnant to the context or meaning thereof, mean and include " +
-           who + ") of the **" + part + " PART**.";
+           who + ")" + (part.empty() ? "" : " of the **" + part + " PART**") + ".";
 }
 
 // ---------------------------------------------------------------- tagged runs

@@ -164,7 +164,7 @@ V short_date_ctx(Ctx& ctx, const std::string& name, const std::string& key, cons
 // The sentence after a party's description: "Hereinafter called the **"ROLE"** (which expression shall,
 // unless repugnant to the context or meaning thereof, mean and include <includes>) of the **<part> PART**."
 // `includes` is template text; empty gives "{p_his} heirs, legal representatives, executors, administrators
-// and assigns".
+// and assigns". An empty `part` leaves out " of the ... PART" (a one-sided bond).
 std::string hereinafter_template(const std::string& role, const std::string& p, const std::string& part,
                                  const std::string& includes = "");
 

@@ -42,8 +42,6 @@ std::string letter_label(size_t i) {
     return "(" + s + ")";
 }
 
-std::string without_full_stop(const std::string& r) { return rstrip(trim(r), "."); }
-
 class BailBond final : public AgreementType {
    public:
     BailBond() {
@@ -144,11 +142,7 @@ class BailBond final : public AgreementType {
     std::string file_stem(const Values& values) const override { return stem_with("BAIL_BOND", values, "ac_name"); }
 
     // Written on the court's printed form: only a thin first-page spacer, whatever the page setup.
-    Blocks document(const Values& values, const PageSetup&) const override {
-        Blocks doc{Spacer{4, true}};
-        append(doc, build(values));
-        return doc;
-    }
+    Blocks document(const Values& values, const PageSetup&) const override { return on_plain_paper(4, build(values)); }
 
     Blocks build(const Values& values) const override {
         Ctx ctx = context(values);

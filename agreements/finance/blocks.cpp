@@ -64,7 +64,9 @@ std::optional<double> annual_rate(const Values& values, const std::string& pfx) 
 
 std::vector<std::string> rate_check(const Values& values, const std::string& pfx, const std::string& label) {
     auto pa = annual_rate(values, pfx);
-    if (!pa || *pa <= MAX_RATE) return {};
+    // The rate as the document prints it (two decimals) is the rate compared, so the
+    // message never reads "36% ...; more than 36% is not allowed".
+    if (!pa || two_decimals(*pa) <= MAX_RATE) return {};
     return {label + " is " + num_text(two_decimals(*pa)) + "% per annum; more than " + num_text(MAX_RATE) +
             "% is not allowed"};
 }
@@ -204,6 +206,33 @@ Blocks numbered_list(const Ctx& ctx, const std::string& title, const std::string
     Blocks out{centred_title(title, space_before, 6)};
     append(out, numbered_items(std::move(items)));
     return out;
+}
+
+// ---------------------------------------------------------------- typed text and checks
+
+std::string without_full_stop(const std::string& raw) { return rstrip(trim(raw), "."); }
+
+bool zero_amount(const Values& values, const std::string& key) {
+    auto a = parse_amount(raw_value(values, key));
+    return a && *a == 0;
+}
+
+bool not_whole_from_one(const Values& values, const std::string& key) {
+    auto n = parse_number(raw_value(values, key));
+    return n && (*n != std::floor(*n) || *n < 1);
+}
+
+std::string known_choice(const std::string& raw, const std::vector<std::string>& choices,
+                         const std::string& fallback) {
+    return std::find(choices.begin(), choices.end(), raw) != choices.end() ? raw : fallback;
+}
+
+// ---------------------------------------------------------------- plain-paper documents
+
+Blocks on_plain_paper(double height, Blocks body) {
+    Blocks doc{Spacer{height, true}};
+    append(doc, std::move(body));
+    return doc;
 }
 
 }  // namespace vellumark::finance

@@ -128,4 +128,28 @@ Blocks party_signatures(Ctx& ctx, const std::vector<std::pair<std::string, std::
 // all when the field has no such line.
 Blocks numbered_list(const Ctx& ctx, const std::string& title, const std::string& key, double space_before = 12);
 
+// ---------------------------------------------------------------- typed text and checks
+
+// The typed text trimmed and without a final full stop, for a value the
+// sentence itself closes ("P.S. Ameerpet." -> "P.S. Ameerpet").
+std::string without_full_stop(const std::string& raw);
+
+// True when the amount in `key` reads as exactly 0 (a blank or invalid amount is not zero).
+bool zero_amount(const Values& values, const std::string& key);
+
+// True when `key` holds a number that is a fraction or below 1 (a blank or
+// invalid number is left to the field's own validation).
+bool not_whole_from_one(const Values& values, const std::string& key);
+
+// `raw` when it is one of `choices`, else `fallback`: a choice field whose value came
+// from an edited draft reads as the type's catch-all choice.
+std::string known_choice(const std::string& raw, const std::vector<std::string>& choices,
+                         const std::string& fallback);
+
+// ---------------------------------------------------------------- plain-paper documents
+
+// A document written on plain paper or a printed form rather than stamp paper: a thin
+// first-page spacer of `height` points, whatever the page setup's stamp space, then `body`.
+Blocks on_plain_paper(double height, Blocks body);
+
 }  // namespace vellumark::finance

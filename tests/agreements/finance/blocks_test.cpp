@@ -79,7 +79,11 @@ TEST(FinanceBlocksRate, CheckAllowsUpToThirtySixPerAnnum) {
         {"36.5", PER_ANNUM, {"Rate of Interest is 36.5% per annum; more than 36% is not allowed"}},
         {"3.5", PER_100, {"Rate of Interest is 42% per annum; more than 36% is not allowed"}},
         {"4", PER_100, {"Rate of Interest is 48% per annum; more than 36% is not allowed"}},
-        {"36.004", PER_ANNUM, {"Rate of Interest is 36% per annum; more than 36% is not allowed"}},
+        // The rate as printed (two decimals) is the rate compared: 36.004 prints and passes as 36,
+        // 36.006 prints and is refused as 36.01; the message never reads "36% ...; more than 36%".
+        {"36.004", PER_ANNUM, {}},
+        {"36.006", PER_ANNUM, {"Rate of Interest is 36.01% per annum; more than 36% is not allowed"}},
+        {"3.0001", PER_100, {}},
         {"forty", PER_ANNUM, {}},  // the field's own validation reports it
         {"-50", PER_ANNUM, {}},
         {"", PER_ANNUM, {}},
@@ -147,8 +151,9 @@ TEST(FinanceBlocksRate, DaysInWordsAndFigures) {
     const auto fields = form_fields();
     struct Case { const char* days; const char* text; bool placeholder; };
     const Case cases[] = {
-        {"7", "Seven (7) days", false},     {"15", "Fifteen (15) days", false}, {"10.9", "Ten (10) days", false},
+        {"7", "Seven (7) days", false},     {"15", "Fifteen (15) days", false}, {"1", "One (1) day", false},
         {"0", "Zero (0) days", false},      {"", "[Notice (days)]", true},      {"1,000", "[Notice (days)]", true},
+        {"10.9", "Ten (10) days", false},  // in words a count is cut to its whole part
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);

@@ -1,0 +1,170 @@
+// Promissory Note: an on-demand pro-note by which a borrower promises to pay a
+// lender, or order, a sum with interest whenever demanded, signed across a
+// revenue stamp, with an optional consideration receipt signed across a second
+// stamp. One page in the usual form: the amount at the top left, place and date
+// at the top right, the promise, witnesses beside the stamp box.
+#include "agreements/base.h"
+#include "agreements/common.h"
+#include "agreements/finance/blocks.h"
+#include "core/textutil.h"
+
+namespace vellumark::finance {
+
+namespace {
+
+class PromissoryNote final : public AgreementType {
+   public:
+    PromissoryNote() {
+        key = "promissory_note";
+        title = "Promissory Note (Pro-Note)";
+        description = "On-demand promissory note with interest, revenue-stamp space and consideration receipt";
+        order = 40;
+        footer_labels = {"", ""};
+
+        std::vector<Field> details = {
+            exec_date_field("Date of Pro-Note"),
+            {.key = "place", .label = "Place", .default_value = "Hyderabad, Telangana"},
+            {.key = "amount", .label = "Amount Borrowed (Rs.)", .kind = Kind::Money,
+             .hint = "Numbers only, words are automatic"},
+        };
+        for (auto& f : rate_fields("rate", "2", "Rate of Interest", PER_100)) details.push_back(f);
+        details.push_back({.key = "purpose", .label = "Purpose of Loan", .required = false,
+                           .hint = "e.g. family and business needs"});
+
+        std::vector<Field> receipt = {
+            {.key = "receipt", .label = "Print consideration receipt", .kind = Kind::Choice, .required = false,
+             .default_value = "Yes", .choices = {"Yes", "No"}},
+        };
+        for (auto& f : payment_fields("pn", "Amount paid by")) receipt.push_back(f);
+
+        groups = {
+            {"Pro-Note Details", details},
+            {"Borrower (Executant)", party_fields("br")},
+            {"Lender (Payee)", party_fields("ld")},
+            {"Consideration Receipt (optional)", receipt},
+            {"Witnesses (optional)", WITNESS_FIELDS},
+        };
+    }
+
+    Values sample() const override {
+        return {
+            {"exec_date", dmy(start_date())},
+            {"place", "Hyderabad, Telangana"},
+            {"amount", "200000"},
+            {"rate", "1.5"},
+            {"rate_mode", PER_100},
+            {"purpose", "domestic and family needs"},
+            {"br_sal", "Mr."},
+            {"br_name", "Boda Srinivas"},
+            {"br_rel", "S/o."},
+            {"br_father", "Boda Ramulu"},
+            {"br_age", "41"},
+            {"br_occ", "Electrician"},
+            {"br_addr", "H.No. 5-7-163/2, Gandhi Nagar, Bholakpur,\nHyderabad-500020."},
+            {"br_mobile", "9849305712"},
+            {"br_aadhaar", "3561 8204 7193"},
+            {"ld_sal", "Mr."},
+            {"ld_name", "Kasturi Prabhakar Rao"},
+            {"ld_rel", "S/o."},
+            {"ld_father", "Kasturi Narsing Rao"},
+            {"ld_age", "56"},
+            {"ld_occ", "Business"},
+            {"ld_addr", "H.No. 1-8-702/33, Padmarao Nagar, Secunderabad,\nHyderabad-500025."},
+            {"ld_mobile", "9440127856"},
+            {"ld_aadhaar", ""},
+            {"receipt", "Yes"},
+            {"pn_mode", "Cash"},
+            {"pn_ref", ""},
+            {"pn_date", ""},
+            {"pn_bank", ""},
+            {"w1_name", ""},
+            {"w1_addr", ""},
+            {"w2_name", ""},
+            {"w2_addr", ""},
+        };
+    }
+
+    std::string file_stem(const Values& values) const override {
+        return stem_with("PROMISSORY_NOTE", values, "br_name");
+    }
+
+    std::vector<std::string> check(const Values& values) const override { return rate_check(values, "rate"); }
+
+    // A pro-note is written on plain paper and signed across a revenue stamp: only a
+    // thin first-page spacer, whatever the page setup's stamp-paper space.
+    Blocks document(const Values& values, const PageSetup&) const override { return on_plain_paper(6, build(values)); }
+
+    Blocks build(const Values& values) const override {
+        Ctx ctx = context(values);
+        party_ctx(ctx, "br");
+        party_ctx(ctx, "ld");
+        short_date_ctx(ctx, "exec_date", "exec_date");
+        ctx.put("place");
+        city_ctx(ctx);
+        money_ctx(ctx, "amount", "amount");
+        ctx.derived("amount_fig", "amount", [](const std::string& r) -> std::optional<std::string> {
+            auto a = parse_amount(r);
+            if (!a) return std::nullopt;
+            return rs(*a);
+        });
+        rate_ctx(ctx);
+        ctx.optional("purpose", "purpose", [](const std::string& r) { return ", for " + without_full_stop(r); });
+        const std::string payment = payment_ctx(ctx, "pn");
+        const std::string borrower = "**{br_sal} {br_name} {br_rel} {br_father}**";
+        const std::string lender = "**{ld_sal} {ld_name} {ld_rel} {ld_father}**";
+
+        Blocks doc;
+        doc.push_back(P("PROMISSORY NOTE", ctx,
+                        {.align = Align::Center, .size = 18, .bold = true, .underline = true, .space_after = 10}));
+        Columns head;
+        head.widths = {0.45, 0.55};
+        head.cols.push_back({P("**{amount_fig}**", ctx, {.align = Align::Left, .size = 14, .space_after = 0})});
+        head.cols.push_back({
+            P("Place: **{city}**", ctx, {.align = Align::Right, .space_after = 2}),
+            P("Date: **{exec_date}**", ctx, {.align = Align::Right, .space_after = 0}),
+        });
+        doc.push_back(std::move(head));
+
+        doc.push_back(P("ON DEMAND, I, " + borrower +
+                            ", aged about {br_age} years, Occupation: {br_occ}, resident of "
+                            "{br_addr}{br_mob}{br_aad}, do hereby promise to pay to " +
+                            lender +
+                            ", aged about {ld_age} years, Occupation: {ld_occ}, resident of {ld_addr}, or order, the "
+                            "sum of **{amount}**, together with interest thereon at the rate of **{rate}**, from the "
+                            "date hereof till the date of payment, for value received this day by way of " +
+                            payment + "{purpose}.",
+                        ctx, {.space_before = 12, .space_after = 6}));
+        doc.push_back(P("I shall pay the said amount with interest to the above named {ld_sal} {ld_name}, or to "
+                        "{ld_his} order, whenever demanded, at {city}.",
+                        ctx, {.space_after = 4}));
+        Columns sign;
+        sign.widths = {0.52, 0.48};
+        sign.cols.push_back(witness_column(ctx));
+        sign.cols.push_back(stamp_box(ctx, "BORROWER", "br"));
+        doc.push_back(std::move(sign));
+
+        if (ctx.raw("receipt") != "No") {
+            doc.push_back(centred_title("CONSIDERATION RECEIPT", 12, 8));
+            doc.push_back(P("I, " + borrower + ", do hereby acknowledge that I have received a sum of **{amount}** "
+                                "from " + lender + ", by way of " + payment +
+                                ", being the full consideration for the above Promissory Note executed by me in "
+                                "{ld_his} favour on **{exec_date}** at {city}.",
+                            ctx, {.space_after = 4, .keep_with_next = true}));
+            Columns receipt;
+            receipt.widths = {0.52, 0.48};
+            receipt.cols.push_back({
+                P("Place: {city}", ctx, {.align = Align::Left, .space_before = 40, .space_after = 2}),
+                P("Date: {exec_date}", ctx, {.align = Align::Left, .space_after = 0}),
+            });
+            receipt.cols.push_back(stamp_box(ctx, "BORROWER", "br"));
+            doc.push_back(std::move(receipt));
+        }
+        return doc;
+    }
+};
+
+}  // namespace
+
+}  // namespace vellumark::finance
+
+VELLUMARK_REGISTER(vellumark::finance::PromissoryNote, "promissory_note")
