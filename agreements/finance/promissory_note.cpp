@@ -126,10 +126,10 @@ class PromissoryNote final : public AgreementType {
         doc.push_back(std::move(head));
 
         doc.push_back(P("ON DEMAND, I, " + borrower +
-                            ", aged about {br_age} years, Occupation: {br_occ}, resident of "
+                            ", aged about {br_age} {br_age_unit}, Occupation: {br_occ}, resident of "
                             "{br_addr}{br_mob}{br_aad}, do hereby promise to pay to " +
                             lender +
-                            ", aged about {ld_age} years, Occupation: {ld_occ}, resident of {ld_addr}, or order, the "
+                            ", aged about {ld_age} {ld_age_unit}, Occupation: {ld_occ}, resident of {ld_addr}, or order, the "
                             "sum of **{amount}**, together with interest thereon at the rate of **{rate}**, from the "
                             "date hereof till the date of payment, for value received this day by way of " +
                             payment + "{purpose}.",

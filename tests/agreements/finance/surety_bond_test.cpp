@@ -103,13 +103,13 @@ TEST(SuretyBondSample, ReadsWordForWord) {
     EXPECT_EQ(c[10], "1. Independent house bearing H.No. 2-1-45/3, Nallakunta, Hyderabad-500044, on a plot of 150 Sq. "
                      "Yards, standing in the name of the SURETY");
     // Witnesses beside the creditor and the debtor; the surety's row has none.
-    const std::vector<std::string> tail(t.end() - 16, t.end());
+    const std::vector<std::string> tail(t.end() - 17, t.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
                         "WITNESSES:", "1. ______________________", "Name: ____________________",
                         "Address: __________________", "______________________", "CREDITOR",
                         "(Mr. THOTA RAGHAVA RAO)", "2. ______________________", "Name: ____________________",
                         "Address: __________________", "______________________", "PRINCIPAL DEBTOR",
-                        "(Mr. SYED IMRAN ALI)", "______________________", "SURETY", "(Mr. GUNDU MALLESH YADAV)"}));
+                        "(Mr. SYED IMRAN ALI)", "", "______________________", "SURETY", "(Mr. GUNDU MALLESH YADAV)"}));
 }
 
 TEST(SuretyBondBuild, GuaranteeKindClause) {
