@@ -17,27 +17,11 @@ const std::string EQUAL = "all the parties equally";
 
 Blocks sample_doc(const Values& overrides = {}) { return deed().build(sampled(deed(), overrides)); }
 
-// The numbered clauses "1. That ...", without the schedules' boundary lines.
-std::vector<std::string> clauses_of(const Blocks& doc) {
-    std::vector<std::string> out;
-    for (const auto& c : numbered(doc))
-        if (!c.empty() && c[0] >= '0' && c[0] <= '9') out.push_back(c);
-    return out;
-}
-
 // The first clause whose text (after its number) starts with `prefix`, with its number; "" when none.
 std::string clause_with(const Blocks& doc, const std::string& prefix) {
-    for (const auto& c : clauses_of(doc))
+    for (const auto& c : numbered_clauses_of(doc))
         if (c.substr(c.find(' ') + 1).rfind(prefix, 0) == 0) return c;
     return "";
-}
-
-// The paragraphs from the one starting with `first` up to (not including) the one starting with `stop`.
-std::vector<std::string> span(const Blocks& doc, const std::string& first, const std::string& stop) {
-    auto all = texts(doc);
-    auto from = std::find_if(all.begin(), all.end(), [&](auto& s) { return s.rfind(first, 0) == 0; });
-    auto to = std::find_if(from, all.end(), [&](auto& s) { return s.rfind(stop, 0) == 0; });
-    return {from, to};
 }
 
 size_t count_of(const Blocks& doc, const std::string& text) {
@@ -174,7 +158,7 @@ TEST(PartitionDeedSample, CompleteWithoutBlanks) {
     EXPECT_TRUE(missing_fields(t, v).empty());
     Blocks doc = t.document(v, PageSetup{});
     EXPECT_FALSE(has_placeholder(doc));
-    EXPECT_EQ(clauses_of(doc).size(), 12u);
+    EXPECT_EQ(numbered_clauses_of(doc).size(), 12u);
     EXPECT_EQ(t.file_stem(v), "PARTITION_DEED_GADDAM_VENKATESHAM");
     EXPECT_EQ(t.footer(v), (std::vector<std::string>{"FIRST PARTY", "SECOND PARTY", "THIRD PARTY"}));
 }
@@ -225,7 +209,7 @@ TEST(PartitionDeedDocument, SampleOpeningAndRecitals) {
 TEST(PartitionDeedDocument, SampleClauses) {
     Blocks doc = sample_doc();
     const std::string today = short_date(start_date());
-    EXPECT_EQ(span(doc, "1. That", "4. That"),
+    EXPECT_EQ(texts_between(doc, "1. That", "4. That"),
               (std::vector<std::string>{
                   "1. That the Schedule Property has been divided by metes and bounds among the three parties hereto, "
                   "and the portions thereof are allotted to them as follows:",
@@ -244,7 +228,7 @@ TEST(PartitionDeedDocument, SampleClauses) {
                   "SBIN226081473920) dated " + today + ", drawn on / through State Bank of India, Meerpet Branch, "
                   "the receipt of which the THIRD PARTY hereby admits and acknowledges.",
               }));
-    auto clauses = clauses_of(doc);
+    auto clauses = numbered_clauses_of(doc);
     ASSERT_EQ(clauses.size(), 12u);
     EXPECT_EQ(std::vector<std::string>(clauses.begin() + 3, clauses.end()),
               (std::vector<std::string>{
@@ -286,7 +270,7 @@ TEST(PartitionDeedDocument, SampleClauses) {
 
 TEST(PartitionDeedDocument, SampleSchedulesAndSignatures) {
     Blocks doc = sample_doc();
-    EXPECT_EQ(span(doc, "SCHEDULE OF JOINT PROPERTY", "SCHEDULE \"A\""),
+    EXPECT_EQ(texts_between(doc, "SCHEDULE OF JOINT PROPERTY", "SCHEDULE \"A\""),
               (std::vector<std::string>{
                   "SCHEDULE OF JOINT PROPERTY",
                   "All that Open Plot bearing Plot Nos. 14, 15 and 16, in Survey No. 212 & 213, Sri Venkateshwara "
@@ -294,7 +278,7 @@ TEST(PartitionDeedDocument, SampleSchedulesAndSignatures) {
                   "admeasuring 600 Sq. Yards (or 501.68 Sq. Mtrs.), and bounded as follows:",
                   "North  : Plot No. 9", "South  : 40 Feet Wide Road", "East  : Plot No. 17", "West  : Plot No. 13",
               }));
-    EXPECT_EQ(span(doc, "SCHEDULE \"B\"", "SCHEDULE \"C\""),
+    EXPECT_EQ(texts_between(doc, "SCHEDULE \"B\"", "SCHEDULE \"C\""),
               (std::vector<std::string>{
                   "SCHEDULE \"B\"",
                   "(Allotted to the SECOND PARTY, Sri GADDAM SRISAILAM) All that portion of the Schedule Property "
@@ -308,7 +292,7 @@ TEST(PartitionDeedDocument, SampleSchedulesAndSignatures) {
     EXPECT_EQ(find_para(doc, "IN WITNESS WHEREOF"),
               "IN WITNESS WHEREOF, the parties hereto have put their signatures on this Deed of Partition on the day, "
               "month and year first above mentioned, in the presence of the following witnesses.");
-    auto sig = span(doc, "WITNESSES:", "no such paragraph");
+    auto sig = texts_between(doc, "WITNESSES:", "no such paragraph");
     EXPECT_EQ(sig, (std::vector<std::string>{
                        "WITNESSES:", "1. " + blank(22), "Name: " + blank(20), "Address: " + blank(18), blank(22),
                        "FIRST PARTY", "(Sri GADDAM VENKATESHAM)", "2. " + blank(22), "Name: " + blank(20),
@@ -329,7 +313,7 @@ TEST(PartitionDeedDocument, TwoPartiesReadBetweenAndTheOtherParty) {
     EXPECT_EQ(clause_with(doc, "That the Schedule Property has been divided"),
               "1. That the Schedule Property has been divided by metes and bounds between the two parties hereto, "
               "and the portions thereof are allotted to them as follows:");
-    EXPECT_EQ(span(doc, "(a) the FIRST PARTY", "2. That"),
+    EXPECT_EQ(texts_between(doc, "(a) the FIRST PARTY", "2. That"),
               (std::vector<std::string>{
                   "(a) the FIRST PARTY, Sri GADDAM VENKATESHAM: the property described in Schedule \"A\" hereunder, "
                   "being Plot No. 14, the western plot;",
@@ -379,7 +363,7 @@ TEST(PartitionDeedDocument, FourParties) {
               "(Allotted to the FOURTH PARTY, [Salutation] [Full Name]) All that portion of the Schedule Property being "
               "[Portion Allotted], admeasuring [Extent (Sq. Yards)], forming part of the Schedule Property, and "
               "bounded as follows:");
-    EXPECT_EQ(span(empty, "(c) the THIRD PARTY", "2. That").back(),
+    EXPECT_EQ(texts_between(empty, "(c) the THIRD PARTY", "2. That").back(),
               "(d) the FOURTH PARTY, [Salutation] [Full Name]: the property described in Schedule \"D\" hereunder, being "
               "[Portion Allotted].");
 }
@@ -397,7 +381,7 @@ TEST(PartitionDeedDocument, CashAdjustmentClause) {
     };
     for (const auto& c : cases) {
         Blocks doc = sample_doc(c.over);
-        auto clauses = clauses_of(doc);
+        auto clauses = numbered_clauses_of(doc);
         SCOPED_TRACE(clauses.size());
         EXPECT_EQ(clauses.size(), c.printed ? 12u : 11u);
         EXPECT_EQ(clauses[2].starts_with("3. That in order to equalise"), c.printed) << clauses[2];
@@ -496,7 +480,7 @@ TEST(PartitionDeedDocument, TermsWordings) {
     EXPECT_EQ(clause_with(sample_doc({{"place", "Secunderabad"}}), "That this Deed is subject"),
               "12. That this Deed is subject to the jurisdiction of the Courts at Secunderabad only.");
 
-    auto clauses = clauses_of(sample_doc({{"extra_terms", "The FIRST PARTY shall fence the plots.\nThat no party "
+    auto clauses = numbered_clauses_of(sample_doc({{"extra_terms", "The FIRST PARTY shall fence the plots.\nThat no party "
                                                           "shall block the road."}}));
     ASSERT_EQ(clauses.size(), 14u);
     EXPECT_TRUE(clauses[10].starts_with("11. That the market value"));
@@ -518,18 +502,18 @@ TEST(PartitionDeedDocument, FreshFormShowsPlaceholders) {
               "Area], more fully described in the Schedule of Joint Property hereunder (hereinafter referred to as "
               "the \"SCHEDULE PROPERTY\"), was [How the parties own it jointly], and the parties hereto are jointly "
               "entitled to and in joint possession and enjoyment of the same.");
-    EXPECT_EQ(span(doc, "(a) the FIRST PARTY", "2. That"),
+    EXPECT_EQ(texts_between(doc, "(a) the FIRST PARTY", "2. That"),
               (std::vector<std::string>{
                   "(a) the FIRST PARTY, Mr. [Full Name]: the property described in Schedule \"A\" hereunder, being "
                   "[Portion Allotted];",
                   "(b) the SECOND PARTY, Mr. [Full Name]: the property described in Schedule \"B\" hereunder, being "
                   "[Portion Allotted].",
               }));
-    EXPECT_EQ(clauses_of(doc).size(), 11u);
+    EXPECT_EQ(numbered_clauses_of(doc).size(), 11u);
     EXPECT_TRUE(t.check(v).empty());
     EXPECT_EQ(t.file_stem(v), "PARTITION_DEED");
     EXPECT_EQ(t.file_stem(fresh(t, {{"p1_name", "g. venkatesham"}})), "PARTITION_DEED_G_VENKATESHAM");
-    EXPECT_EQ(span(doc, "North  : ", "South  : ").front(), "North  : [Boundary - North]");
+    EXPECT_EQ(texts_between(doc, "North  : ", "South  : ").front(), "North  : [Boundary - North]");
 }
 
 }  // namespace

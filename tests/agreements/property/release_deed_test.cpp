@@ -18,22 +18,6 @@ const std::string MONEY = "For a monetary consideration";
 
 Blocks sample_doc(const Values& overrides = {}) { return deed().build(sampled(deed(), overrides)); }
 
-// The numbered clauses "1. That ...", without the schedule's boundary lines.
-std::vector<std::string> clauses_of(const Blocks& doc) {
-    std::vector<std::string> out;
-    for (const auto& c : numbered(doc))
-        if (!c.empty() && c[0] >= '0' && c[0] <= '9') out.push_back(c);
-    return out;
-}
-
-// The paragraphs from the one starting with `first` up to (not including) the one starting with `stop`.
-std::vector<std::string> span(const Blocks& doc, const std::string& first, const std::string& stop) {
-    auto all = texts(doc);
-    auto from = std::find_if(all.begin(), all.end(), [&](auto& s) { return s.rfind(first, 0) == 0; });
-    auto to = std::find_if(from, all.end(), [&](auto& s) { return s.rfind(stop, 0) == 0; });
-    return {from, to};
-}
-
 bool has_para(const Blocks& doc, const std::string& prefix) { return !find_para(doc, prefix).empty(); }
 
 // One releasor: the first of the sample (the widow, "Smt.").
@@ -187,7 +171,7 @@ TEST(ReleaseDeedSample, CompleteWithoutBlanks) {
     EXPECT_FALSE(has_placeholder(doc));
     for (const Para* p : paras(doc))
         for (const auto& r : p->runs) EXPECT_FALSE(r.invalid) << r.text;
-    EXPECT_EQ(clauses_of(doc).size(), 7u);
+    EXPECT_EQ(numbered_clauses_of(doc).size(), 7u);
     EXPECT_EQ(t.file_stem(v), "RELEASE_DEED_BOLLEPALLI_SRINIVAS_REDDY");
 }
 
@@ -276,7 +260,7 @@ TEST(ReleaseDeedDocument, SampleOpeningAndRecitals) {
 
 TEST(ReleaseDeedDocument, SampleClausesScheduleAndSignatures) {
     Blocks doc = sample_doc();
-    auto clauses = clauses_of(doc);
+    auto clauses = numbered_clauses_of(doc);
     ASSERT_EQ(clauses.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(clauses.begin() + 1, clauses.end()),
               (std::vector<std::string>{
@@ -339,7 +323,7 @@ TEST(ReleaseDeedDocument, OneReleasorReadsInTheSingular) {
               "meaning thereof, mean and include her heirs, legal representatives, executors, administrators and "
               "assigns) of the ONE PART.");
     EXPECT_FALSE(has_para(doc, "2. Smt. KOTHAPALLY"));
-    EXPECT_EQ(span(doc, "(a) the RELEASOR", "AND WHEREAS the RELEASEE has"),
+    EXPECT_EQ(texts_between(doc, "(a) the RELEASOR", "AND WHEREAS the RELEASEE has"),
               (std::vector<std::string>{
                   "(a) the RELEASOR, Smt. BOLLEPALLI PADMAVATHI, being the wife of the deceased, is entitled to 1/4th "
                   "undivided share in the Schedule Property;",
@@ -350,7 +334,7 @@ TEST(ReleaseDeedDocument, OneReleasorReadsInTheSingular) {
               "AND WHEREAS the RELEASEE has been residing in and looking after the Schedule Property, and the "
               "RELEASOR, out of natural love and affection towards the RELEASEE, has decided to release and "
               "relinquish her share in the Schedule Property in favour of the RELEASEE, without any consideration.");
-    auto clauses = clauses_of(doc);
+    auto clauses = numbered_clauses_of(doc);
     ASSERT_EQ(clauses.size(), 7u);
     EXPECT_EQ(clauses[0],
               "1. That in consideration of the natural love and affection which the RELEASOR has towards the "
@@ -368,7 +352,7 @@ TEST(ReleaseDeedDocument, OneReleasorReadsInTheSingular) {
     EXPECT_EQ(find_para(doc, "IN WITNESS WHEREOF").rfind("IN WITNESS WHEREOF, the RELEASOR has executed this", 0),
               0u);
     // Two signature rows: the releasor beside witness 1, the releasee beside witness 2.
-    auto sig = span(doc, "WITNESSES:", "no such paragraph");
+    auto sig = texts_between(doc, "WITNESSES:", "no such paragraph");
     EXPECT_EQ(std::count(sig.begin(), sig.end(), "RELEASOR"), 1);
     EXPECT_EQ(std::count(sig.begin(), sig.end(), "RELEASEE"), 1);
     EXPECT_EQ(std::count(sig.begin(), sig.end(), "2. " + blank(22)), 1);
@@ -388,7 +372,7 @@ TEST(ReleaseDeedDocument, ExpensesBorneBy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.n) + " " + c.choice);
-        auto clauses = clauses_of(sample_doc({{"n_rel", c.n}, {"expenses_by", c.choice}}));
+        auto clauses = numbered_clauses_of(sample_doc({{"n_rel", c.n}, {"expenses_by", c.choice}}));
         ASSERT_EQ(clauses.size(), 7u);
         EXPECT_TRUE(clauses[6].ends_with("shall be borne by " + std::string(c.printed) + ".")) << clauses[6];
     }
@@ -406,7 +390,7 @@ TEST(ReleaseDeedDocument, MonetaryRelease) {
               "AND WHEREAS the RELEASORS have agreed to release and relinquish their shares in the Schedule Property "
               "in favour of the RELEASEE for a total consideration of Rs.15,00,000/- (Rupees Fifteen Lakh Only).");
     EXPECT_FALSE(has_para(doc, "AND WHEREAS the RELEASEE has been residing"));
-    EXPECT_EQ(clauses_of(doc)[0],
+    EXPECT_EQ(numbered_clauses_of(doc)[0],
               "1. That in consideration of the sum of Rs.15,00,000/- (Rupees Fifteen Lakh Only) paid by the RELEASEE "
               "to the RELEASORS by way of Cheque (Ref. No. 204519) dated 10th October, 2026, drawn on / through "
               "Canara Bank, Saidabad Branch, the receipt of which the RELEASORS hereby admit and acknowledge, the "
@@ -418,7 +402,7 @@ TEST(ReleaseDeedDocument, MonetaryRelease) {
     one["cn_ref"] = "";
     one["cn_date"] = "";
     one["cn_bank"] = "";
-    EXPECT_EQ(clauses_of(sample_doc(one))[0],
+    EXPECT_EQ(numbered_clauses_of(sample_doc(one))[0],
               "1. That in consideration of the sum of Rs.15,00,000/- (Rupees Fifteen Lakh Only) paid by the RELEASEE "
               "to the RELEASOR by way of Cheque, the receipt of which the RELEASOR hereby admits and acknowledges, "
               "the RELEASOR hereby releases, relinquishes and gives up all her right, title, interest, claim and "
@@ -426,7 +410,7 @@ TEST(ReleaseDeedDocument, MonetaryRelease) {
 
     // Without an amount the deed shows blanks and generation is refused.
     Blocks blank_amount = sample_doc({{"cons", MONEY}});
-    EXPECT_TRUE(clauses_of(blank_amount)[0].starts_with("1. That in consideration of the sum of [Consideration "
+    EXPECT_TRUE(numbered_clauses_of(blank_amount)[0].starts_with("1. That in consideration of the sum of [Consideration "
                                                          "Amount (Rs.)] paid by the RELEASEE to the RELEASORS by way "
                                                          "of " + blank(16) + ", the receipt"));
     // A typed value other than the monetary choice is a release out of love and affection.
@@ -458,7 +442,7 @@ TEST(ReleaseDeedDocument, LegalHeirs) {
                   "AND WHEREAS the said Late Sri BOLLEPALLI RAMACHANDRA REDDY died intestate on 16th September, 2023 "
                   "(Death Certificate Reg. No. 2023/38214 issued by GHMC), leaving behind the RELEASORS and the "
                   "RELEASEE, among others, as legal heirs.");
-        EXPECT_EQ(span(doc, "AND WHEREAS the said", "AND WHEREAS on the death").size(), 1u);
+        EXPECT_EQ(texts_between(doc, "AND WHEREAS the said", "AND WHEREAS on the death").size(), 1u);
     }
     Blocks one = sample_doc({{"n_rel", "1"}, {"heirs", ""}, {"death_cert", ""}});
     EXPECT_TRUE(find_para(one, "AND WHEREAS the said")
@@ -468,7 +452,7 @@ TEST(ReleaseDeedDocument, LegalHeirs) {
     // Seventeen heirs: (a) to (p), then the list goes on rather than drop one.
     std::string many;
     for (int i = 1; i <= 17; ++i) many += "Heir " + std::to_string(i) + "\n";
-    auto list = span(sample_doc({{"heirs", many}}), "(a) Heir 1", "AND WHEREAS on the death");
+    auto list = texts_between(sample_doc({{"heirs", many}}), "(a) Heir 1", "AND WHEREAS on the death");
     ASSERT_EQ(list.size(), 17u);
     EXPECT_EQ(list[15], "(p) Heir 16");
     EXPECT_EQ(list[16], "(q) Heir 17");
@@ -515,20 +499,20 @@ TEST(ReleaseDeedDocument, FreshFormShowsPlaceholders) {
     EXPECT_EQ(find_para(doc, "AND WHEREAS the said"),
               "AND WHEREAS the said Late Sri [Name of the Deceased] died intestate on [Date of Death], leaving behind "
               "the RELEASOR and the RELEASEE, among others, as legal heirs.");
-    EXPECT_EQ(span(doc, "(a) the RELEASOR", "AND WHEREAS the RELEASEE has"),
+    EXPECT_EQ(texts_between(doc, "(a) the RELEASOR", "AND WHEREAS the RELEASEE has"),
               (std::vector<std::string>{
                   "(a) the RELEASOR, Mr. [Full Name], being the son of the deceased, is entitled to [Share being "
                   "Released] in the Schedule Property;",
                   "(b) the RELEASEE, Mr. [Full Name], being the son of the deceased, is entitled to his own share in "
                   "the Schedule Property.",
               }));
-    EXPECT_TRUE(clauses_of(doc)[6].ends_with("is [Market Value of Share Released (Rs.)], and the stamp duty and "
+    EXPECT_TRUE(numbered_clauses_of(doc)[6].ends_with("is [Market Value of Share Released (Rs.)], and the stamp duty and "
                                              "registration charges shall be borne by the RELEASEE."));
     EXPECT_EQ(t.file_stem(fresh(t)), "RELEASE_DEED");
 
     // A printed releasor whose relation or share is empty always shows its label, optional or not.
     Blocks two = t.build(fresh(t, {{"n_rel", "2"}, {"r1_relation", ""}}));
-    EXPECT_EQ(span(two, "(a) the RELEASOR", "(c) the RELEASEE"),
+    EXPECT_EQ(texts_between(two, "(a) the RELEASOR", "(c) the RELEASEE"),
               (std::vector<std::string>{
                   "(a) the RELEASOR No. 1, Mr. [Full Name], being the [Relationship to the Deceased] of the deceased, "
                   "is entitled to [Share being Released] in the Schedule Property;",
@@ -541,7 +525,7 @@ TEST(ReleaseDeedDocument, FreshFormShowsPlaceholders) {
 }
 
 TEST(ReleaseDeedDocument, AdditionalConditionsFollowTheStampDutyClause) {
-    auto clauses = clauses_of(sample_doc({{"extra_terms", "The RELEASEE shall bear the costs of mutation.\nthat "
+    auto clauses = numbered_clauses_of(sample_doc({{"extra_terms", "The RELEASEE shall bear the costs of mutation.\nthat "
                                                           "the RELEASORS keep copies."}}));
     ASSERT_EQ(clauses.size(), 9u);
     EXPECT_TRUE(clauses[6].starts_with("7. That the market value"));
