@@ -15,22 +15,24 @@ inline Field receipt_field(const std::string& label) {
             .choices = {"Yes", "No"}};
 }
 
-// Only an explicit "No" switches off an optional part; an empty answer keeps it.
-inline bool unless_no(const Ctx& ctx, const std::string& key) { return ctx.raw(key) != "No"; }
-
 // "the {prop_type} bearing **{prop_no}**, {locality}, {village}, more fully described in the <schedule>
-// hereunder (hereinafter referred to as the "SCHEDULE PROPERTY")": the property as a recital names it
-// (the release and partition deeds' recitals too). Needs property_ctx().
+// hereunder (hereinafter referred to as the "SCHEDULE PROPERTY")": the property as the release and
+// partition deeds' recitals name it. Needs property_ctx().
 inline std::string schedule_property(const std::string& schedule = "Schedule") {
     return "the {prop_type} bearing **{prop_no}**, {locality}, {village}, more fully described in the " + schedule +
            " hereunder (hereinafter referred to as the **\"SCHEDULE PROPERTY\"**)";
 }
 
+// Only an explicit "No" switches off an optional part; an empty answer keeps it.
+inline bool unless_no(const Ctx& ctx, const std::string& key) { return ctx.raw(key) != "No"; }
+
 // "WHEREAS the OWNER is the absolute owner and peaceful possessor of the <property> ... {title_doc}",
 // without its closing full stop (the gift deed continues the sentence). Needs property_ctx().
 inline std::string owner_recital(const std::string& role) {
-    return "WHEREAS the " + role + " is the absolute owner and peaceful possessor of " + schedule_property() +
-           "{title_doc}";
+    return "WHEREAS the " + role +
+           " is the absolute owner and peaceful possessor of the {prop_type} bearing **{prop_no}**, {locality}, "
+           "{village}, more fully described in the Schedule hereunder (hereinafter referred to as the "
+           "**\"SCHEDULE PROPERTY\"**){title_doc}";
 }
 
 }  // namespace vellumark::property

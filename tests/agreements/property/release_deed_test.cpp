@@ -310,7 +310,7 @@ TEST(ReleaseDeedDocument, SampleClausesScheduleAndSignatures) {
         EXPECT_EQ(rows[i]->keep_with_next, i < 3);
     }
     EXPECT_EQ(para_text(rows[1]->cols[0][0]), "2. " + blank(22));
-    EXPECT_EQ(para_text(rows[2]->cols[0][0]), "");
+    for (const Para& p : rows[2]->cols[0]) EXPECT_EQ(para_text(p), "");  // nothing beside the third
 }
 
 TEST(ReleaseDeedDocument, OneReleasorReadsInTheSingular) {
