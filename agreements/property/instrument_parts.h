@@ -15,6 +15,14 @@ inline Field receipt_field(const std::string& label) {
             .choices = {"Yes", "No"}};
 }
 
+// "the {prop_type} bearing **{prop_no}**, {locality}, {village}, more fully described in the <schedule>
+// hereunder (hereinafter referred to as the "SCHEDULE PROPERTY")": the property as the release and
+// partition deeds' recitals name it. Needs property_ctx().
+inline std::string schedule_property(const std::string& schedule = "Schedule") {
+    return "the {prop_type} bearing **{prop_no}**, {locality}, {village}, more fully described in the " + schedule +
+           " hereunder (hereinafter referred to as the **\"SCHEDULE PROPERTY\"**)";
+}
+
 // Only an explicit "No" switches off an optional part; an empty answer keeps it.
 inline bool unless_no(const Ctx& ctx, const std::string& key) { return ctx.raw(key) != "No"; }
 

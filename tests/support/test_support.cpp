@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -76,6 +77,21 @@ std::vector<std::string> placeholders(const Blocks& blocks) {
 }
 
 bool has_placeholder(const Blocks& blocks) { return !placeholders(blocks).empty(); }
+
+std::vector<std::string> numbered_clauses_of(const Blocks& blocks) {
+    std::vector<std::string> out;
+    for (const auto& c : numbered(blocks))
+        if (!c.empty() && c[0] >= '0' && c[0] <= '9') out.push_back(c);
+    return out;
+}
+
+std::vector<std::string> texts_between(const Blocks& blocks, const std::string& first, const std::string& stop) {
+    auto all = texts(blocks);
+    auto from = std::find_if(all.begin(), all.end(), [&](const auto& s) { return s.rfind(first, 0) == 0; });
+    auto to = std::find_if(from == all.end() ? from : from + 1, all.end(),
+                           [&](const auto& s) { return s.rfind(stop, 0) == 0; });
+    return {from, to};
+}
 
 Field field_of(const AgreementType& t, const std::string& key) { return field_of(t.fields(), key); }
 

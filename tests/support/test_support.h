@@ -30,6 +30,12 @@ std::string clause(const Blocks& blocks, const std::string& prefix);
 std::vector<std::string> placeholders(const Blocks& blocks);
 // Whether any run is a placeholder.
 bool has_placeholder(const Blocks& blocks);
+// The clauses numbered "1.", "2.", ... with their numbers ("3. That ..."); lettered items and
+// boundary lines are left out.
+std::vector<std::string> numbered_clauses_of(const Blocks& blocks);
+// The texts (numbers included) from the first paragraph starting with `first` up to, not
+// including, the next one starting with `stop` (to the end when there is none).
+std::vector<std::string> texts_between(const Blocks& blocks, const std::string& first, const std::string& stop);
 
 // The registered type of `key` (fails the test when missing).
 const AgreementType& type_of(const std::string& key);
