@@ -199,7 +199,11 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
     for (const auto& [i, page] : visible) {
         p.fillRect(QRectF(page.right(), page.top() + 4, 4, page.height()), shadow);
         p.fillRect(QRectF(page.left() + 4, page.bottom(), page.width() - 4, 4), shadow);
+        // Whatever a page draws stays on that page.
+        p.save();
+        p.setClipRect(page, Qt::IntersectClip);
         paint_page(p, i, page.topLeft());
+        p.restore();
 
         // The page's number on the desk beside it, or inside its corner when
         // the desk is too narrow.
@@ -291,6 +295,7 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
         draw_glyphs(p, op.font, op.text, x, y);
     } else if (!op.text.empty()) {
         if (highlight_ || active) background(active ? active_bg : filled_bg, active ? &filled_border : nullptr);
+        p.setPen(Qt::black);  // the border's colour is not the text's
         draw_glyphs(p, op.font, op.text, x, y);
     }
     if (underlined(op)) underline_gap(p, op, x, y);
@@ -339,8 +344,18 @@ const QList<QGlyphRun>* PreviewCanvas::glyphs(int font, std::string_view text) {
         QTextLine line = shaper.createLine();
         line.setPosition(QPointF(0, 0));
         shaper.endLayout();
-        // Glyph positions are relative to the line's top left corner.
-        it = cache.emplace(std::string(text), shaper.glyphRuns()).first;
+        // Glyph positions are relative to the line's top left corner. The runs
+        // of an underlined font carry an underline flag; QPainter would draw
+        // that underline itself, placed from the run's bounding box rather than
+        // where the word stands, so it is taken off here: underline_gap() draws
+        // every underline, word and space together.
+        QList<QGlyphRun> runs = shaper.glyphRuns();
+        for (QGlyphRun& run : runs) {
+            run.setUnderline(false);
+            run.setOverline(false);
+            run.setStrikeOut(false);
+        }
+        it = cache.emplace(std::string(text), std::move(runs)).first;
     }
     return &it->second;
 }

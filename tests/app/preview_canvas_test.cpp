@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -301,6 +302,13 @@ TEST_F(PreviewCanvasTest, HighlightStates) {
                 red = px.red() > 150 && px.green() < 90 && px.blue() < 90;
             }
         EXPECT_EQ(red, c.red_text);
+        if (c.kind == Filled) {
+            // A filled value's text is black, whatever its background and border.
+            int darkest = 255;
+            for (int y = r.top() + 2; y <= r.bottom() - 2; ++y)
+                for (int x = r.left() + 3; x <= r.right() - 3; ++x) darkest = std::min(darkest, qGray(img.pixel(x, y)));
+            EXPECT_LT(darkest, 60);
+        }
         if (c.kind == Placeholder && !c.highlight && !c.active) {
             // The blank: underscores within the label's width, nothing beyond.
             EXPECT_LT(qGray(pixel(img, box.center().x(), box.bottom() - 4).rgb()), 128);
@@ -403,6 +411,82 @@ TEST_F(PreviewCanvasTest, PageIndexStandsOutsideOrInside) {
     std::tie(lo, hi) = gray_range(QRectF(page.right() - 40, page.top() + 6, 34, 30));
     EXPECT_NEAR(lo, inside, 3);
     EXPECT_EQ(hi, 255);
+}
+
+
+// The pixels the window shows for `w`: its part of the top-level window's
+// backing store, once every pending paint is done.
+QImage shown(QWidget* w) {
+    QApplication::processEvents();
+    QTest::qWait(30);
+    QApplication::processEvents();
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+// The live view paints several pages into one picture, scrolled anywhere, and
+// stands inside the window away from its corner, as in the main window: nothing
+// may be drawn outside the pages (only the desk, the pages' shadows and their
+// index numbers stand there), and a page's right margin stays blank. (The
+// underline that QPainter adds to a glyph run of an underlined font was drawn
+// offset by the canvas's place in the window: the title's underline turned up
+// beside the landlord's paragraph and ran off the page.)
+TEST(PreviewCanvasLive, DrawsNothingOutsideItsPages) {
+    const AgreementType* rental = registry().by_key("rental");
+    ASSERT_NE(rental, nullptr);
+    const PageSetup setup;
+    QWidget window;
+    window.resize(1366, 768);
+    PreviewCanvas canvas(&window);
+    canvas.setGeometry(444, 166, 920, 520);
+    window.show();
+    canvas.set_zoom(1.08);
+    // As the operator meets it: a fresh form, then the sample filled in, then a click
+    // into the date of the agreement, which scrolls the view up to the title.
+    const Values fresh = rental->with_defaults({});
+    canvas.set_document(rental->document(fresh, setup), setup, rental->footer(fresh));
+    shown(canvas.viewport());
+    const Values values = rental->with_defaults(rental->sample());
+    canvas.set_document(rental->document(values, setup), setup, rental->footer(values));
+    canvas.set_active(std::string("exec_date"));
+    canvas.scroll_to_field("exec_date");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.animating(); }, 5000));
+    ASSERT_GE(canvas.page_count(), 3);
+
+    const QColor desk(PreviewCanvas::DESK);
+    const double margin_px = setup.margin_right_cm / 2.54 * 72 * canvas.scale();
+    const double h = canvas.page_rect(0).height();
+    for (bool highlight : {true, false}) {
+        canvas.set_highlight(highlight);
+        // Where the click left it, the top, the middle of page 1, two pages in view, further down.
+        for (double at : {-1.0, 0.0, 0.45 * h, 0.9 * h, 1.6 * h, 2.3 * h}) {
+            SCOPED_TRACE("highlight " + std::to_string(highlight) + ", view at " + std::to_string(at));
+            if (at >= 0) canvas.verticalScrollBar()->setValue(static_cast<int>(at));
+            canvas.viewport()->update();
+            const QImage img = shown(canvas.viewport());
+            const int top = canvas.view_top();
+            int stray = 0, dark_in_margin = 0;
+            for (int i = 0; i < canvas.page_count(); ++i) {
+                const QRectF page = canvas.page_rect(i).translated(0, -top);
+                if (page.bottom() < 0 || page.top() > img.height()) continue;
+                const int y0 = std::max(0, static_cast<int>(page.top()) + 40);  // below the index number
+                const int y1 = std::min(img.height() - 1, static_cast<int>(page.bottom()) - 1);
+                for (int y = y0; y <= y1; ++y) {
+                    // The desk left of the page, and right of its shadow.
+                    for (int x = 0; x < static_cast<int>(page.left()) - 1; ++x)
+                        if (img.pixelColor(x, y) != desk) ++stray;
+                    for (int x = static_cast<int>(page.right()) + 6; x < img.width(); ++x)
+                        if (img.pixelColor(x, y) != desk) ++stray;
+                    // The right margin, short of the border.
+                    for (int x = static_cast<int>(page.right() - margin_px) + 3; x < static_cast<int>(page.right()) - 2;
+                         ++x)
+                        if (qGray(img.pixel(x, y)) < 160) ++dark_in_margin;
+                }
+            }
+            EXPECT_EQ(stray, 0);
+            EXPECT_EQ(dark_in_margin, 0);
+        }
+    }
 }
 
 }  // namespace
