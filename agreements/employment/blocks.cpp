@@ -175,7 +175,8 @@ V period_ctx(Ctx& ctx, const std::string& name, const std::string& key, const st
     return ctx.derived(name, key, [unit, possessive](const std::string& r) -> std::optional<std::string> {
         auto v = parse_number(r);
         if (!v) return std::nullopt;
-        return count_text(*v, unit, CountForm::WordsFigures, possessive);
+        // A period counts whole units: 1.5 months is One (1) month.
+        return count_text(static_cast<double>(static_cast<long long>(*v)), unit, CountForm::WordsFigures, possessive);
     });
 }
 
@@ -265,6 +266,30 @@ Clauses lines_as_clauses(const Ctx& ctx, const std::string& key,
     Clauses out;
     for (const auto& line : lines_of(ctx, key)) out.push_back(std::vector<Run>{tagged(lead(line), key)});
     return out;
+}
+
+// ---------------------------------------------------------------- agreement parts
+
+std::string no_stop(const std::string& text) { return trim(rstrip(trim(text), ".")); }
+
+V phrase_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& lead,
+             const std::string& tail) {
+    return ctx.optional(name, key, [lead, tail](const std::string& r) { return lead + no_stop(r) + tail; });
+}
+
+Blocks firm_party(const Ctx& ctx, const std::string& p, const std::string& role, const std::string& part) {
+    return {P(firm_template(ctx, p), ctx, {.bold = true}), hereinafter(ctx, p, role, part, is_firm(ctx, p))};
+}
+
+Blocks person_party(const Ctx& ctx, const std::string& tmpl, const std::string& p, const std::string& role,
+                    const std::string& part) {
+    return {joining_line("AND", ctx), P(tmpl, ctx, {.bold = true}), hereinafter(ctx, p, role, part)};
+}
+
+Para witness_whereof(const Ctx& ctx, const std::string& who, const std::string& what) {
+    return P("IN WITNESS WHEREOF, " + who + " have signed this " + what +
+                 " on the day, month and year first above mentioned, in the presence of the following witnesses.",
+             ctx, {.space_before = 6, .space_after = 14});
 }
 
 }  // namespace vellumark::employment
