@@ -289,7 +289,7 @@ Blocks person_party(const Ctx& ctx, const std::string& tmpl, const std::string& 
 Para witness_whereof(const Ctx& ctx, const std::string& who, const std::string& what) {
     return P("IN WITNESS WHEREOF, " + who + " have signed this " + what +
                  " on the day, month and year first above mentioned, in the presence of the following witnesses.",
-             ctx, {.space_before = 6, .space_after = 14});
+             ctx, {.space_before = 6, .space_after = 14, .keep_with_next = true});
 }
 
 }  // namespace vellumark::employment

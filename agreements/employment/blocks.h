@@ -122,7 +122,8 @@ Blocks person_party(const Ctx& ctx, const std::string& tmpl, const std::string& 
                     const std::string& part);
 // "IN WITNESS WHEREOF, <who> have signed this <what> on the day, month and year
 // first above mentioned, in the presence of the following witnesses." (6 points
-// before, 14 after). `who` reads "the EMPLOYER and the EMPLOYEE".
+// before, 14 after), kept with the signatures that follow, so that they never
+// stand on a page of their own. `who` reads "the EMPLOYER and the EMPLOYEE".
 Para witness_whereof(const Ctx& ctx, const std::string& who, const std::string& what);
 
 }  // namespace vellumark::employment

@@ -92,7 +92,7 @@ class ServiceBond final : public AgreementType {
             {"er_addr", "Door No. 8-2-293/82/A, Road No. 36,\nJubilee Hills, Hyderabad-500033."},
             {"er_rep_sal", "Smt."},
             {"er_rep_name", "Kandukuri Padmavathi"},
-            {"er_rep_desig", "Head - Human Resources"},
+            {"er_rep_desig", "Head of Human Resources"},
             {"em_sal", "Mr."},
             {"em_name", "Chintala Sai Kiran"},
             {"em_rel", "S/o."},
