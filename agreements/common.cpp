@@ -1,5 +1,6 @@
 #include "agreements/common.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/textutil.h"
@@ -175,13 +176,15 @@ V money_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
 
 V count_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& unit, CountForm form,
             bool possessive, const std::string& plural) {
+    // A count typed in a field is cut to a whole one ("11.5" is Eleven (11)), as the
+    // documents reckon it (a term's end date counts whole months).
     V v = ctx.derived(name, key, [form](const std::string& r) -> std::optional<std::string> {
         auto n = parse_number(r);
         if (!n) return std::nullopt;
-        return count_text(*n, form);
+        return count_text(std::trunc(*n), form);
     });
     auto n = v.placeholder || v.invalid ? std::nullopt : parse_number(ctx.raw(key));
-    ctx.set_text(name + "_unit", unit_for(n ? *n : 2, unit, possessive, plural));
+    ctx.set_text(name + "_unit", unit_for(n ? std::trunc(*n) : 2, unit, possessive, plural));
     return v;
 }
 

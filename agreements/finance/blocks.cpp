@@ -102,7 +102,7 @@ V days_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
         auto n = parse_number(r);
         // Beyond any real count of days the number cannot be written in words: shown as missing.
         if (!n || *n >= 1e15) return std::nullopt;
-        return count_text(*n, "day");
+        return count_text(std::trunc(*n), "day");  // whole days: 10.9 is Ten (10) days
     });
 }
 

@@ -106,7 +106,7 @@ TEST(RentalAgreement, OptionalClausesAndVariants) {
          "Service Connection No. 1234567890 to TGSPDCL, and the water charges, every month regularly, and shall "
          "hand over the paid receipts to the LANDLORD as and when demanded."},
         {"one-month tenancy from the 31st", {{"start", "31-01-2027"}, {"months", "1"}}, 18, "That the tenancy",
-         "That the tenancy shall be for a period of One (1) months commencing from 31st January, 2027 and ending on "
+         "That the tenancy shall be for a period of One (1) month commencing from 31st January, 2027 and ending on "
          "28th February, 2027, and the same may be renewed for a further period on fresh terms and conditions at "
          "the option of the LANDLORD."},
         {"eleven and a half months", {{"start", "05-08-2026"}, {"months", "11.5"}}, 18, "That the tenancy",
