@@ -270,6 +270,13 @@ Clauses lines_as_clauses(const Ctx& ctx, const std::string& key,
 
 // ---------------------------------------------------------------- agreement parts
 
+std::vector<Field> employee_fields(const std::string& designation_hint) {
+    std::vector<Field> fields = party_fields("em");
+    fields.push_back({.key = "designation", .label = "Designation", .hint = designation_hint});
+    fields.push_back({.key = "join_date", .label = "Date of Joining", .kind = Kind::Date, .hint = "DD-MM-YYYY"});
+    return fields;
+}
+
 std::string no_stop(const std::string& text) { return trim(rstrip(trim(text), ".")); }
 
 V phrase_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& lead,

@@ -104,6 +104,11 @@ Clauses lines_as_clauses(const Ctx& ctx, const std::string& key,
 
 // ---------------------------------------------------------------- agreement parts
 
+// The employee of an agreement made during employment: the nine party fields
+// of `em`, then "Designation" (with its example in `designation_hint`) and
+// "Date of Joining".
+std::vector<Field> employee_fields(const std::string& designation_hint);
+
 // The typed text, trimmed, without trailing full stops ("Bengaluru." -> "Bengaluru").
 std::string no_stop(const std::string& text);
 // An optional phrase under `name`: `lead` + no_stop(typed text) + `tail`, tagged

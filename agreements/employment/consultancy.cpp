@@ -88,7 +88,7 @@ class ConsultancyAgreement final : public AgreementType {
 
     Values sample() const override {
         // Signed on the day the sample is filled in; the engagement runs for a
-        // year from the first of next month.
+        // year from the first of next month. No extra conditions, no witnesses.
         const Date now = today();
         const Date start = add_months(Date{now.year(), now.month(), std::chrono::day{1}}, 1);
         return {
@@ -136,11 +136,6 @@ class ConsultancyAgreement final : public AgreementType {
             {"expenses", EXP},
             {"notice_days", "30"},
             {"cure_days", "15"},
-            {"extra_terms", ""},
-            {"w1_name", ""},
-            {"w1_addr", ""},
-            {"w2_name", ""},
-            {"w2_addr", ""},
         };
     }
 

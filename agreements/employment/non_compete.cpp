@@ -26,10 +26,6 @@ class NonCompete final : public AgreementType {
         order = 32;
         footer_labels = {"EMPLOYER", "EMPLOYEE"};
 
-        std::vector<Field> employee = party_fields("em");
-        employee.push_back({.key = "designation", .label = "Designation", .hint = "e.g. Key Account Manager"});
-        employee.push_back({.key = "join_date", .label = "Date of Joining", .kind = Kind::Date, .hint = "DD-MM-YYYY"});
-
         groups = {
             {"Agreement Details",
              {
@@ -39,7 +35,7 @@ class NonCompete final : public AgreementType {
                   .choices = {NEW, EXISTING}},
              }},
             {"Employer", firm_fields("er")},
-            {"Employee", employee},
+            {"Employee", employee_fields("e.g. Key Account Manager")},
             {"Restrictions",
              {
                  {.key = "business", .label = "Business of the Employer",
@@ -58,7 +54,7 @@ class NonCompete final : public AgreementType {
 
     Values sample() const override {
         // A new employee signing on the day the sample is filled in, joining on
-        // the first of next month.
+        // the first of next month. No extra conditions, no witnesses.
         const Date now = today();
         const Date joining = add_months(Date{now.year(), now.month(), std::chrono::day{1}}, 1);
         return {
@@ -88,11 +84,6 @@ class NonCompete final : public AgreementType {
             {"ns_months", "12"},
             {"lookback", "12"},
             {"consideration", ""},
-            {"extra_terms", ""},
-            {"w1_name", ""},
-            {"w1_addr", ""},
-            {"w2_name", ""},
-            {"w2_addr", ""},
         };
     }
 

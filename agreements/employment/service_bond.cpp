@@ -33,14 +33,10 @@ class ServiceBond final : public AgreementType {
         order = 31;
         footer_labels = {"EMPLOYER", "EMPLOYEE"};
 
-        std::vector<Field> employee = party_fields("em");
-        employee.push_back({.key = "designation", .label = "Designation", .hint = "e.g. Junior SAP Consultant"});
-        employee.push_back({.key = "join_date", .label = "Date of Joining", .kind = Kind::Date, .hint = "DD-MM-YYYY"});
-
         groups = {
             {"Bond Details", {exec_date_field("Date of Bond"), place_field()}},
             {"Employer", firm_fields("er")},
-            {"Employee", employee},
+            {"Employee", employee_fields("e.g. Junior SAP Consultant")},
             {"Training",
              {
                  {.key = "training", .label = "Training / Course",
@@ -74,7 +70,7 @@ class ServiceBond final : public AgreementType {
     Values sample() const override {
         // Dated the day the sample is filled in: the employee joined about a year
         // ago, the training starts next week and lasts twelve days, and the bond
-        // runs from the day after it ends.
+        // runs from the day after it ends. No extra conditions, no witnesses.
         using std::chrono::days;
         using std::chrono::sys_days;
         const Date now = today();
@@ -123,11 +119,6 @@ class ServiceBond final : public AgreementType {
             {"su_addr", "H.No. 4-7-112, Sri Ram Nagar Colony,\nUppal, Hyderabad-500039."},
             {"su_mobile", "9440123456"},
             {"su_aadhaar", "7654 3210 9876"},
-            {"extra_terms", ""},
-            {"w1_name", ""},
-            {"w1_addr", ""},
-            {"w2_name", ""},
-            {"w2_addr", ""},
         };
     }
 

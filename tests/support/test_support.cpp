@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/fileutil.h"
+#include "core/textutil.h"
 
 namespace vellumark::test {
 
@@ -163,6 +164,20 @@ ProcResult run_program(const std::vector<std::string>& args, const std::string& 
     int status = std::system(cmd.c_str());
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return {code, read_file(tmp / "out"), read_file(tmp / "err")};
+}
+
+Values expect_complete_sample(const AgreementType& t) {
+    Values s = sampled(t);
+    for (const auto& f : t.fields()) {
+        SCOPED_TRACE(f.key);
+        EXPECT_TRUE(validate(f, s[f.key]).ok) << s[f.key];
+        if (is_required(f, s)) {
+            EXPECT_FALSE(trim(s[f.key]).empty());
+        }
+    }
+    EXPECT_EQ(s["exec_date"], dmy(today()));
+    EXPECT_EQ(t.check(s), std::vector<std::string>{});
+    return s;
 }
 
 }  // namespace vellumark::test

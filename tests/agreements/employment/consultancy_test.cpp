@@ -72,18 +72,9 @@ TEST(ConsultancyIdentity, RegistryFormAndSample) {
     EXPECT_EQ(d["notice_days"], "30");
     EXPECT_EQ(d["cure_days"], "15");
 
-    Values s = sampled(t);
-    for (const auto& f : t.fields()) {
-        SCOPED_TRACE(f.key);
-        EXPECT_TRUE(validate(f, s[f.key]).ok);
-        if (is_required(f, s)) {
-            EXPECT_FALSE(trim(s[f.key]).empty());
-        }
-    }
-    EXPECT_EQ(s["exec_date"], dmy(today()));
+    Values s = test::expect_complete_sample(t);
     EXPECT_EQ(s["fee_type"], MONTHLY);
     EXPECT_EQ(s["expenses"], "Reimbursed at actuals with prior approval");
-    EXPECT_TRUE(t.check(s).empty());
     Blocks doc = t.build(s);
     EXPECT_FALSE(test::has_placeholder(doc));
     EXPECT_EQ(numbered(doc).size(), 18u + 4 + 3);  // clauses, then the schedules' lines

@@ -52,18 +52,9 @@ TEST(NonCompeteIdentity, RegistryFormAndSample) {
     EXPECT_FALSE(test::field_of(t, "consideration").required);
     EXPECT_EQ(test::field_of(t, "consideration").kind, Kind::Money);
 
-    Values s = sampled(t);
-    for (const auto& f : t.fields()) {
-        SCOPED_TRACE(f.key);
-        EXPECT_TRUE(validate(f, s[f.key]).ok);
-        if (is_required(f, s)) {
-            EXPECT_FALSE(trim(s[f.key]).empty());
-        }
-    }
-    EXPECT_EQ(s["exec_date"], dmy(today()));
+    Values s = test::expect_complete_sample(t);
     EXPECT_EQ(s["status"], NEW);
     EXPECT_TRUE(s["consideration"].empty());
-    EXPECT_TRUE(t.check(s).empty());
     Blocks doc = t.build(s);
     EXPECT_FALSE(test::has_placeholder(doc));
     EXPECT_EQ(numbered(doc).size(), 14u);

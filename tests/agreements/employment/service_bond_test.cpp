@@ -78,18 +78,9 @@ TEST(ServiceBondIdentity, RegistryFormAndSample) {
     EXPECT_FALSE(is_required(test::field_of(t, "su_mobile"), fresh(t, {{"su_name", "K. Ramulu"}})));
 
     // The sample is complete, valid, dated today and bonds from the day after the training.
-    Values s = sampled(t);
-    for (const auto& f : t.fields()) {
-        SCOPED_TRACE(f.key);
-        EXPECT_TRUE(validate(f, s[f.key]).ok);
-        if (is_required(f, s)) {
-            EXPECT_FALSE(trim(s[f.key]).empty());
-        }
-    }
-    EXPECT_EQ(s["exec_date"], dmy(today()));
+    Values s = test::expect_complete_sample(t);
     EXPECT_EQ(std::chrono::sys_days(*parse_date(s["bond_start"])) - std::chrono::sys_days(*parse_date(s["train_to"])),
               std::chrono::days(1));
-    EXPECT_TRUE(t.check(s).empty());
     Blocks doc = t.build(s);
     EXPECT_FALSE(test::has_placeholder(doc));
     EXPECT_EQ(numbered(doc).size(), 13u);
