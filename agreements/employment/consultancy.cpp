@@ -37,7 +37,8 @@ class ConsultancyAgreement final : public AgreementType {
         std::vector<Field> consultant = party_fields("cn", "Address");
         consultant.push_back({.key = "cn_firm", .label = "Practising as (firm name)", .required = false,
                               .hint = "e.g. M/s. Rao & Associates, Chartered Accountants"});
-        consultant.push_back({.key = "cn_pan", .label = "PAN", .required = false, .hint = "Needed by the client for TDS"});
+        consultant.push_back(
+            {.key = "cn_pan", .label = "PAN", .required = false, .hint = "Needed by the client for TDS"});
         consultant.push_back(
             {.key = "cn_gstin", .label = "GSTIN", .required = false, .hint = "If filled, GST is charged on the fees"});
 
@@ -213,9 +214,9 @@ class ConsultancyAgreement final : public AgreementType {
                                 "force," + tax_liability);
         Run expenses = text_run(
             ctx.raw("expenses") == EXP
-                ? "That reasonable out-of-pocket expenses, such as travel outside Hyderabad, incurred by the CONSULTANT "
-                  "for the Services with the prior written approval of the CLIENT shall be reimbursed at actuals "
-                  "against bills."
+                ? "That reasonable out-of-pocket expenses, such as travel outside Hyderabad, incurred by the "
+                  "CONSULTANT for the Services with the prior written approval of the CLIENT shall be reimbursed at "
+                  "actuals against bills."
                 : "That the fees are inclusive of all expenses of the CONSULTANT, and no separate expense shall be "
                   "reimbursed unless agreed in writing by the CLIENT in advance.");
         expenses.field = "expenses";

@@ -230,8 +230,9 @@ class ServiceBond final : public AgreementType {
         numbered.insert(numbered.begin() + 3, formula.begin(), formula.end());
         append(doc, std::move(numbered));
 
-        doc.push_back(witness_whereof(
-            ctx, surety ? "the EMPLOYER, the EMPLOYEE and the SURETY" : "the EMPLOYER and the EMPLOYEE", "Service Bond"));
+        const std::string signers =
+            surety ? "the EMPLOYER, the EMPLOYEE and the SURETY" : "the EMPLOYER and the EMPLOYEE";
+        doc.push_back(witness_whereof(ctx, signers, "Service Bond"));
         std::vector<std::vector<Para>> columns = {firm_signature(ctx, "er", "EMPLOYER"),
                                                   person_signature(ctx, "em", "EMPLOYEE")};
         if (surety) columns.push_back(person_signature(ctx, "su", "SURETY"));
