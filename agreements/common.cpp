@@ -182,6 +182,8 @@ V money_ctx(Ctx& ctx, const std::string& name, const std::string& key) {
 
 V count_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& unit, CountForm form,
             bool possessive, const std::string& plural) {
+    // A count typed in a field is cut to a whole one ("11.5" is Eleven (11)), as the
+    // documents reckon it (a term's end date counts whole months).
     V v = ctx.derived(name, key, [form](const std::string& r) -> std::optional<std::string> {
         auto n = parse_number(r);
         if (!n) return std::nullopt;

@@ -267,4 +267,35 @@ Clauses lines_as_clauses(const Ctx& ctx, const std::string& key,
     return out;
 }
 
+// ---------------------------------------------------------------- agreement parts
+
+std::vector<Field> employee_fields(const std::string& designation_hint) {
+    std::vector<Field> fields = party_fields("em");
+    fields.push_back({.key = "designation", .label = "Designation", .hint = designation_hint});
+    fields.push_back({.key = "join_date", .label = "Date of Joining", .kind = Kind::Date, .hint = "DD-MM-YYYY"});
+    return fields;
+}
+
+std::string no_stop(const std::string& text) { return trim(rstrip(trim(text), ".")); }
+
+V phrase_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& lead,
+             const std::string& tail) {
+    return ctx.optional(name, key, [lead, tail](const std::string& r) { return lead + no_stop(r) + tail; });
+}
+
+Blocks firm_party(const Ctx& ctx, const std::string& p, const std::string& role, const std::string& part) {
+    return {P(firm_template(ctx, p), ctx, {.bold = true}), hereinafter(ctx, p, role, part, is_firm(ctx, p))};
+}
+
+Blocks person_party(const Ctx& ctx, const std::string& tmpl, const std::string& p, const std::string& role,
+                    const std::string& part) {
+    return {joining_line("AND", ctx), P(tmpl, ctx, {.bold = true}), hereinafter(ctx, p, role, part)};
+}
+
+Para witness_whereof(const Ctx& ctx, const std::string& who, const std::string& what) {
+    return P("IN WITNESS WHEREOF, " + who + " have signed this " + what +
+                 " on the day, month and year first above mentioned, in the presence of the following witnesses.",
+             ctx, {.space_before = 6, .space_after = 14, .keep_with_next = true});
+}
+
 }  // namespace vellumark::employment

@@ -102,4 +102,33 @@ Blocks signature_rows(Ctx& ctx, const std::vector<std::vector<Para>>& rights);
 Clauses lines_as_clauses(const Ctx& ctx, const std::string& key,
                          const std::function<std::string(const std::string&)>& lead);
 
+// ---------------------------------------------------------------- agreement parts
+
+// The employee of an agreement made during employment: the nine party fields
+// of `em`, then "Designation" (with its example in `designation_hint`) and
+// "Date of Joining".
+std::vector<Field> employee_fields(const std::string& designation_hint);
+
+// The typed text, trimmed, without trailing full stops ("Bengaluru." -> "Bengaluru").
+std::string no_stop(const std::string& text);
+// An optional phrase under `name`: `lead` + no_stop(typed text) + `tail`, tagged
+// with `key`; nothing (the empty anchor) when the field is empty.
+V phrase_ctx(Ctx& ctx, const std::string& name, const std::string& key, const std::string& lead,
+             const std::string& tail = "");
+
+// A firm (or individual) party as introduced in an agreement: its paragraph in
+// bold, then "Hereinafter called the "ROLE" ... of the <part> PART." in the firm
+// wording when it is a firm. firm_ctx() must have run.
+Blocks firm_party(const Ctx& ctx, const std::string& p, const std::string& role, const std::string& part);
+// A person joined to the parties before: the centred "AND", the person's
+// paragraph (template text, party_template() for most) in bold, and the
+// "Hereinafter called" paragraph in the person's wording.
+Blocks person_party(const Ctx& ctx, const std::string& tmpl, const std::string& p, const std::string& role,
+                    const std::string& part);
+// "IN WITNESS WHEREOF, <who> have signed this <what> on the day, month and year
+// first above mentioned, in the presence of the following witnesses." (6 points
+// before, 14 after), kept with the signatures that follow, so that they never
+// stand on a page of their own. `who` reads "the EMPLOYER and the EMPLOYEE".
+Para witness_whereof(const Ctx& ctx, const std::string& who, const std::string& what);
+
 }  // namespace vellumark::employment

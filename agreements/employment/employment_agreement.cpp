@@ -378,11 +378,8 @@ class EmploymentAgreement final : public AgreementType {
         Blocks doc;
         doc.push_back(document_title("{doc_title}", ctx));
         doc.push_back(execution_line("Employment Agreement", ctx));
-        doc.push_back(P(firm_template(ctx, "er"), ctx, {.bold = true}));
-        doc.push_back(hereinafter(ctx, "er", "EMPLOYER", "ONE", is_firm(ctx, "er")));
-        doc.push_back(joining_line("AND", ctx));
-        doc.push_back(P(party_template("em"), ctx, {.bold = true}));
-        doc.push_back(hereinafter(ctx, "em", "EMPLOYEE", "OTHER"));
+        append(doc, firm_party(ctx, "er", "EMPLOYER", "ONE"));
+        append(doc, person_party(ctx, party_template("em"), "em", "EMPLOYEE", "OTHER"));
         doc.push_back(P("WHEREAS the EMPLOYER is engaged in business at {posting} and is in need of a suitable person "
                         "for the post of **{designation}**, and the EMPLOYEE, having represented that {em_his} "
                         "qualifications and experience are suitable for the said post, has offered {em_his} services "
@@ -423,9 +420,7 @@ class EmploymentAgreement final : public AgreementType {
 
     static Blocks agreement_close(Ctx& ctx) {
         Blocks doc;
-        doc.push_back(P("IN WITNESS WHEREOF, the EMPLOYER and the EMPLOYEE have signed this Agreement on the day, "
-                        "month and year first above mentioned, in the presence of the following witnesses.",
-                        ctx, {.space_before = 6, .space_after = 14}));
+        doc.push_back(witness_whereof(ctx, "the EMPLOYER and the EMPLOYEE", "Agreement"));
         append(doc, signature_rows(ctx, {firm_signature(ctx, "er", "EMPLOYER"),
                                          person_signature(ctx, "em", "EMPLOYEE")}));
         return doc;

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/fileutil.h"
+#include "core/textutil.h"
 
 namespace vellumark::test {
 
@@ -214,6 +215,20 @@ void expect_fields(const AgreementType& t, const std::vector<FieldSpec>& rows) {
         EXPECT_EQ(f.default_value, r.default_value) << r.key;
         EXPECT_EQ(f.hint, r.hint) << r.key;
     }
+}
+
+Values expect_complete_sample(const AgreementType& t) {
+    Values s = sampled(t);
+    for (const auto& f : t.fields()) {
+        SCOPED_TRACE(f.key);
+        EXPECT_TRUE(validate(f, s[f.key]).ok) << s[f.key];
+        if (is_required(f, s)) {
+            EXPECT_FALSE(trim(s[f.key]).empty());
+        }
+    }
+    EXPECT_EQ(s["exec_date"], dmy(today()));
+    EXPECT_EQ(t.check(s), std::vector<std::string>{});
+    return s;
 }
 
 }  // namespace vellumark::test

@@ -51,6 +51,11 @@ Values fresh(const AgreementType& t, const Values& overrides = {});
 // defaults() overlaid by sample() and then by `overrides`.
 Values sampled(const AgreementType& t, const Values& overrides = {});
 
+// Expects the type's sample, over its defaults, to be complete and valid: every
+// value passes validation, every field required for it is filled, it is dated
+// today and its check() says nothing. Returns those values.
+Values expect_complete_sample(const AgreementType& t);
+
 // A fresh temporary folder, removed when the object goes away.
 class TempDir {
    public:
