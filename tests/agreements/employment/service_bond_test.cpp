@@ -189,7 +189,7 @@ TEST(ServiceBondDocument, SampleWithSurety) {
     EXPECT_EQ(para_text(rows[0]->cols[1][0]), "For M/s. VAISHNAVI INFOTECH SOLUTIONS PRIVATE LIMITED");
     EXPECT_EQ(para_text(rows[0]->cols[1][3]), "(Smt. KANDUKURI PADMAVATHI, Head of Human Resources)");
     EXPECT_EQ(para_text(rows[1]->cols[1][2]), "(Mr. CHINTALA SAI KIRAN)");
-    EXPECT_EQ(para_text(rows[2]->cols[0][0]), " ");
+    EXPECT_EQ(para_text(rows[2]->cols[0][0]), "");  // no witness beside the surety
     EXPECT_EQ(para_text(rows[2]->cols[1][1]), "SURETY");
     EXPECT_EQ(para_text(rows[2]->cols[1][2]), "(Sri CHINTALA NARSIMHA)");
     EXPECT_FALSE(rows[2]->keep_with_next);
