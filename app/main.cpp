@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vellumark::ui::App window;
     window.showMaximized();
+    // Once the window shows: a form that a crash left behind is offered back.
+    QTimer::singleShot(0, &window, [&window] { window.offer_recovery(); });
     int rc = app.exec();
     if (window.converting()) {
         // Closing the window ends the program even while a PDF is being made:

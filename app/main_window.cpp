@@ -131,6 +131,7 @@ App::App(std::shared_ptr<Prompter> prompter, Folders folders, QWidget* parent)
     connect(&refresh_timer_, &QTimer::timeout, this, [this] { refresh(true); });
 
     load_agreement(agreement_);
+    setup_recovery();
     qApp->installEventFilter(this);  // wheel routing over the whole window
 
     new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this, [this] { save_draft(); });
@@ -651,6 +652,7 @@ void App::on_change(const std::string& key) {
     active_ = key;
     scroll_owed_ = true;
     refresh_timer_.start();  // a newer change restarts the 110 ms wait
+    form_changed();
 }
 
 void App::on_focus(const std::string& key) {
@@ -799,7 +801,12 @@ void App::goto_group(int group) {
 
 void App::on_type_change(int index) {
     const AgreementType* t = registry().by_title(s(type_box_->itemText(index)));
-    if (t && t != agreement_) load_agreement(t);
+    if (t && t != agreement_) {
+        const FormState before = form_state();
+        load_agreement(t);
+        form_replaced(before);
+        if (previous_) set_status(QStringLiteral("The details typed for %1 were cleared.").arg(q(before.type->title)));
+    }
 }
 
 // ============================================================== commands
@@ -814,13 +821,17 @@ void App::new_form() {
             break;
         }
     }
+    const FormState before = form_state();
     set_values(defaults);
     set_status(QStringLiteral("New agreement started."));
+    form_replaced(before);
 }
 
 void App::fill_sample() {
+    const FormState before = form_state();
     set_values(agreement_->with_defaults(agreement_->sample()));
     set_status(QStringLiteral("Sample data loaded \u2014 replace it with your customer's details."));
+    form_replaced(before);
 }
 
 void App::save_draft() {
@@ -838,9 +849,11 @@ void App::save_draft() {
         return;
     }
     set_status(QStringLiteral("Draft saved: ") + *path);
+    form_saved();
 }
 
 bool App::open_draft_file(const QString& path) {
+    const FormState before = form_state();
     try {
         Draft d = read_draft(utf8_path(s(path)));
         const AgreementType* t = registry().by_key(d.agreement);
@@ -851,6 +864,7 @@ bool App::open_draft_file(const QString& path) {
         return false;
     }
     set_status(QStringLiteral("Draft opened: ") + path);
+    form_replaced(before);
     return true;
 }
 
@@ -918,6 +932,7 @@ void App::generate() {
         return;
     }
 
+    form_saved();
     const std::optional<std::filesystem::path> companion = make_summary(values, docx);
     const bool want_pdf = pdf_box_->isChecked();
     if (!want_pdf && !companion) {
@@ -972,6 +987,7 @@ void App::finish(const std::filesystem::path& docx, const std::optional<std::fil
 
 void App::closeEvent(QCloseEvent* event) {
     save_prefs();
+    close_recovery();
     event->accept();
 }
 

@@ -15,6 +15,7 @@
 
 #include "agreements/base.h"
 #include "core/pdf.h"
+#include "core/recovery.h"
 #include "core/setup.h"
 
 class QCheckBox;
@@ -22,6 +23,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QAbstractButton;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -97,6 +99,15 @@ class App : public QMainWindow {
     bool refresh_pending() const { return refresh_timer_.isActive(); }
     PreviewCanvas* preview() const { return preview_; }
     QComboBox* type_box() const { return type_box_; }
+
+    // --- recovery of the form (main_window_recovery.cpp) ---
+    // Offers back, once, the form a window that did not close cleanly left behind.
+    void offer_recovery();
+    // Brings back the form the last type change or "New" dropped (the status line's link).
+    void restore_previous();
+    QAbstractButton* restore_button() const;
+    const std::filesystem::path& recovery_path() const { return recovery_->path(); }
+    bool recovery_pending() const { return recovery_timer_.isActive(); }
 
    protected:
     void closeEvent(QCloseEvent* event) override;
@@ -192,6 +203,32 @@ class App : public QMainWindow {
     QCheckBox* pdf_box_ = nullptr;
     QCheckBox* open_box_ = nullptr;
     QPushButton* generate_button_ = nullptr;
+
+    // --- recovery of the form (main_window_recovery.cpp) ---
+    // A whole form as it stood: its type, every value, and whether it holds
+    // changes that are nowhere else (no draft or document written since).
+    struct FormState {
+        const AgreementType* type = nullptr;
+        Values values;
+        bool unsaved = false;
+        recovery::Clock::time_point changed;
+    };
+    void setup_recovery();
+    FormState form_state() const;
+    void form_changed();                           // the operator changed a value
+    void form_replaced(const FormState& before);   // a type change, New, a sample or a draft replaced the form
+    void form_saved();                             // a draft or a document now holds the form
+    void write_recovery(const FormState& form);
+    void close_recovery();
+
+    std::unique_ptr<recovery::File> recovery_;
+    QTimer recovery_timer_;  // the write ~2 s after the last change
+    bool unsaved_ = false;
+    recovery::Clock::time_point last_change_;
+    std::optional<FormState> previous_;  // what "Restore the previous form" brings back
+    bool recovery_offered_ = false;
+    bool recovery_failed_ = false;
+    QPushButton* restore_button_ = nullptr;
 };
 
 }  // namespace vellumark::ui

@@ -11,6 +11,14 @@
 #endif
 #include <windows.h>
 #include <shlobj.h>
+#include <cwchar>
+#else
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <limits>
 #endif
 
 namespace vellumark::platform {
@@ -85,5 +93,90 @@ void make_dpi_aware() {
     }
 #endif
 }
+
+// ---------------------------------------------------------------- running instances
+
+long long current_process_id() {
+#ifdef _WIN32
+    return static_cast<long long>(GetCurrentProcessId());
+#else
+    return static_cast<long long>(::getpid());
+#endif
+}
+
+#ifdef _WIN32
+
+namespace {
+// The full path of a process's executable, or empty when it cannot be read.
+std::wstring image_path(HANDLE process) {
+    std::wstring buf(32768, L'\0');
+    DWORD n = static_cast<DWORD>(buf.size());
+    if (!QueryFullProcessImageNameW(process, 0, buf.data(), &n)) return {};
+    buf.resize(n);
+    return buf;
+}
+
+std::wstring own_image_path() {
+    std::wstring buf(32768, L'\0');
+    DWORD n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+    if (n == 0 || n >= buf.size()) return {};
+    buf.resize(n);
+    return buf;
+}
+}  // namespace
+
+bool program_running(long long pid) {
+    if (pid <= 0 || pid > 0xFFFFFFFFLL) return false;
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    // No such process gives ERROR_INVALID_PARAMETER; one we may not look at (another
+    // user's, or elevated) exists and counts as running.
+    if (!h) return GetLastError() == ERROR_ACCESS_DENIED;
+    // Waiting rather than GetExitCodeProcess: a process that ended with exit code
+    // 259 (STILL_ACTIVE) would look as if it still ran.
+    bool running = WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    if (running) {
+        const std::wstring theirs = image_path(h), ours = own_image_path();
+        if (!theirs.empty() && !ours.empty())
+            running = _wcsicmp(fs::path(theirs).filename().c_str(), fs::path(ours).filename().c_str()) == 0;
+    }
+    CloseHandle(h);
+    return running;
+}
+
+#else
+
+namespace {
+// The file name of the executable behind a /proc/.../exe link, or none.
+std::optional<std::string> exe_name(const std::string& link) {
+    std::error_code ec;
+    fs::path p = fs::read_symlink(link, ec);
+    if (ec) return std::nullopt;
+    std::string name = path_utf8(p.filename());
+    const std::string replaced = " (deleted)";  // the program file was replaced while it ran
+    if (name.size() > replaced.size() && name.ends_with(replaced)) name.resize(name.size() - replaced.size());
+    return name;
+}
+
+// A process that has ended but not been reaped by its parent yet.
+bool zombie(long long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!in || !std::getline(in, stat)) return false;
+    auto close = stat.rfind(") ");  // the command name may itself hold ") "
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z';
+}
+}  // namespace
+
+bool program_running(long long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    // EPERM: the process exists but belongs to someone else.
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    if (zombie(pid)) return false;
+    auto theirs = exe_name("/proc/" + std::to_string(pid) + "/exe");
+    auto ours = exe_name("/proc/self/exe");
+    return !(theirs && ours && *theirs != *ours);
+}
+
+#endif
 
 }  // namespace vellumark::platform

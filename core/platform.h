@@ -33,6 +33,17 @@ std::filesystem::path executable_dir(const char* argv0);
 // Makes the process system-DPI-aware on Windows; nothing elsewhere.
 void make_dpi_aware();
 
+// ---------------------------------------------------------------- running instances
+
+// This process's id.
+long long current_process_id();
+
+// True while a process with this id runs this same program (by the file name of
+// its executable), so a window's file can tell a live owner from a dead one.
+// A process that exists but cannot be looked at counts as running; an id now
+// taken by some other program counts as gone.
+bool program_running(long long pid);
+
 // ---------------------------------------------------------------- child processes
 
 // A program run to its end with an argument vector (never through a shell).

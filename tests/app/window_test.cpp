@@ -20,37 +20,12 @@
 #include "core/serialize.h"
 #include "core/textutil.h"
 #include "support/test_support.h"
+#include "window_support.h"
 
 namespace vellumark::ui {
 namespace {
 
 using test::TempDir;
-
-// Answers every question the window asks, and records what it was told.
-class FakePrompter : public Prompter {
-   public:
-    std::deque<bool> answers;             // for ask_yes_no; "no" when empty
-    std::optional<QString> file_answer;   // for save_file / open_file
-    std::optional<QString> folder_answer;
-    std::vector<QString> asked, errors, warnings, opened;
-
-    bool ask_yes_no(QWidget*, const QString& title, const QString& text) override {
-        asked.push_back(title + "|" + text);
-        if (answers.empty()) return false;
-        bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void error(QWidget*, const QString& title, const QString& text) override { errors.push_back(title + "|" + text); }
-    void warning(QWidget*, const QString& title, const QString& text) override { warnings.push_back(title + "|" + text); }
-    std::optional<QString> save_file(QWidget*, const QString&, const QString& name) override {
-        asked.push_back("save:" + name);
-        return file_answer;
-    }
-    std::optional<QString> open_file(QWidget*, const QString&) override { return file_answer; }
-    std::optional<QString> choose_folder(QWidget*, const QString&) override { return folder_answer; }
-    void open_path(const QString& path) override { opened.push_back(path); }
-};
 
 // A small form with eight required fields, one conditional field and an optional group.
 class EightFields : public AgreementType {
@@ -90,24 +65,10 @@ class OnlyOptional : public AgreementType {
     Blocks build(const Values&) const override { return {}; }
 };
 
-void wait_ms(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 class WindowTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        f_.program_dir = tmp_ / "program";
-        f_.data_dir = tmp_ / "data";
-        f_.documents_dir = tmp_ / "Documents";
-        f_.docs_dir = f_.documents_dir / "Kavlo Agreements";
-        f_.output_dir = f_.docs_dir / "Output";
-        f_.drafts_dir = f_.docs_dir / "Drafts";
-        f_.settings_file = f_.data_dir / "settings.json";
-        f_.legacy_settings_file = f_.program_dir / "settings.json";
-        f_.legacy_output_dir = f_.program_dir / "Output";
+        f_ = temp_folders(tmp_.path());
         prompter_ = std::make_shared<FakePrompter>();
         app_ = std::make_unique<App>(prompter_, f_);
         app_->resize(1366, 768);
