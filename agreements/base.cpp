@@ -4,6 +4,7 @@
 #include <iostream>
 #include <ostream>
 
+#include "core/problems.h"
 #include "core/textutil.h"
 
 namespace vellumark {
@@ -79,6 +80,21 @@ std::vector<std::string> invalid_entries(const AgreementType& type, const Values
     for (const auto& f : type.fields())
         if (!validate(f, raw_value(values, f.key)).ok) out.push_back(f.label);
     for (auto& m : type.check(values)) out.push_back(std::move(m));
+    // Values that read well alone but give something that cannot be printed
+    // (a term running past the year 9999) are found by building the document.
+    ProblemLog log;
+    try {
+        (void)type.build(values);
+    } catch (const std::exception&) {
+        // A fault of the type itself: reported where the document is built for use.
+    }
+    for (const auto& p : log.problems()) {
+        std::string label = p.key;
+        for (const auto& f : type.fields())
+            if (f.key == p.key) label = f.label;
+        std::string item = label + ": " + p.message;
+        if (std::find(out.begin(), out.end(), item) == out.end()) out.push_back(std::move(item));
+    }
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/date_limits.h"
+#include "core/problems.h"
 #include "core/textutil.h"
 
 namespace vellumark {
@@ -212,7 +214,10 @@ void term_ctx(Ctx& ctx, const std::string& start_key, const std::string& months_
     months_ctx(ctx, "months", months_key);
     if (ctx.has(start_key) && ctx.has(months_key)) {
         auto start = parse_date(ctx.raw(start_key));
-        ctx.set("end", V{short_date(tenancy_end(*start, whole(ctx.raw(months_key)))), start_key, false, false});
+        if (auto end = tenancy_end_within(*start, whole(ctx.raw(months_key))))
+            ctx.set("end", V{short_date(*end), start_key, false, false});
+        else
+            ctx.set("end", flag(ctx, months_key, "The term runs past the year 9999"));
     } else {
         ctx.set("end", ctx.ph(start_key, "End Date"));
     }

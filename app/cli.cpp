@@ -126,7 +126,7 @@ int cmd_render(const Options& o, std::ostream& out, std::ostream& err) {
     ojson doc = ojson::object();
     doc["agreement"] = t.key;
     doc["title"] = t.title;
-    doc["file_stem"] = t.file_stem(values);
+    doc["file_stem"] = fit_stem(t.file_stem(values));  // as generate names the file
     doc["footer"] = t.footer(values);
     doc["missing"] = missing_fields(t, values);
     doc["invalid"] = invalid_entries(t, values);

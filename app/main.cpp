@@ -1,8 +1,10 @@
 // Program entry. The self-test and the headless commands run without any
 // window or display; otherwise the main window opens.
+#ifndef VELLUMARK_NO_GUI
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -10,7 +12,9 @@
 #include <vector>
 
 #include "app/cli.h"
+#ifndef VELLUMARK_NO_GUI
 #include "app/main_window.h"
+#endif
 #include "core/fileutil.h"
 #include "core/platform.h"
 
@@ -20,6 +24,7 @@
 
 namespace {
 
+#ifndef VELLUMARK_NO_GUI
 bool display_available() {
 #if defined(_WIN32) || defined(__APPLE__)
     return true;
@@ -60,6 +65,7 @@ int screenshot(int argc, char** argv, const std::vector<std::string>& args) {
     }
     return 0;
 }
+#endif
 
 }  // namespace
 
@@ -71,12 +77,21 @@ int main(int argc, char** argv) {
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (vellumark::cli::is_cli(args)) return vellumark::cli::run(args, std::cout, std::cerr);
+#ifdef VELLUMARK_NO_GUI
+    if (args.empty() || args[0] == "--screenshot") {
+        std::cerr << "vellumark: this build has no window; use `vellumark --selftest REPORT.json` or the command "
+                     "line (`vellumark help`) instead.\n";
+        return 1;
+    }
+#else
     for (const auto& a : args)
         if (a == "--screenshot") return screenshot(argc, argv, args);
+#endif
     if (!args.empty()) {
         std::cerr << "vellumark: unknown command '" << args[0] << "'\n\n" << vellumark::cli::usage();
         return 2;
     }
+#ifndef VELLUMARK_NO_GUI
     if (!display_available()) {
         std::cerr << "vellumark: no display to open the window on; use `vellumark --selftest REPORT.json` or the "
                      "command line (`vellumark help`) instead.\n";
@@ -95,4 +110,5 @@ int main(int argc, char** argv) {
         std::_Exit(rc);
     }
     return rc;
+#endif
 }

@@ -13,6 +13,7 @@
 #include "app/prompter.h"
 #include "app/theme.h"
 #include "core/textutil.h"
+#include "core/setup_ranges.h"
 
 namespace vellumark::ui {
 
@@ -93,19 +94,19 @@ PageSetupDialog::PageSetupDialog(AppSettings& settings, Prompter& prompter, QWid
     for (const char* f : FONTS) font_->addItem(QString::fromUtf8(f));
     font_->setMinimumContentsLength(24);
     add(QStringLiteral("Font"), font_);
-    font_size_ = spin(9, 16, 0.5, 1);
+    font_size_ = spin(FONT_SIZE_RANGE.min, FONT_SIZE_RANGE.max, 0.5, 1);
     add(QStringLiteral("Font size"), font_size_);
     spacing_ = new QComboBox;
     spacing_->addItems({QStringLiteral("1.0"), QStringLiteral("1.15"), QStringLiteral("1.5"), QStringLiteral("2.0")});
     spacing_->setMinimumContentsLength(8);
     add(QStringLiteral("Line spacing"), spacing_);
-    stamp_ = spin(0, 20, 0.5, 2);
+    stamp_ = spin(TOP_SPACE_RANGE.min, TOP_SPACE_RANGE.max, 0.5, 2);
     add(QStringLiteral("Stamp area on page 1 (cm)"), stamp_,
         QStringLiteral("Blank space at the top of the first page for the\nnon-judicial stamp paper header. 0 = none."));
     const QString margin_labels[4] = {QStringLiteral("Top margin (cm)"), QStringLiteral("Bottom margin (cm)"),
                                       QStringLiteral("Left margin (cm)"), QStringLiteral("Right margin (cm)")};
     for (int i = 0; i < 4; ++i) {
-        margins_[i] = spin(0.5, 6, 0.1, 2);
+        margins_[i] = spin(MARGIN_RANGE.min, MARGIN_RANGE.max, 0.1, 2);
         add(margin_labels[i], margins_[i], i == 2 ? QStringLiteral("Use 3.0+ if pages are stapled/bound") : QString());
     }
     signatures_ = new QCheckBox(QStringLiteral("Signature labels at the foot of every page"));

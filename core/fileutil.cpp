@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -20,25 +21,43 @@ std::string path_utf8(const fs::path& path) {
     return std::string(reinterpret_cast<const char*>(s.data()), s.size());
 }
 
+namespace {
+
+// Writes all of `bytes` to a new file at `tmp`; the errno of the first failure
+// (0 when it all went well). The C library keeps errno where the streams lose it,
+// so a full disk reads "No space left on device", not a general I/O error.
+int write_new_file(const fs::path& tmp, std::string_view bytes) {
+#ifdef _WIN32
+    std::FILE* f = _wfopen(tmp.c_str(), L"wb");
+#else
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+#endif
+    if (!f) return errno ? errno : EIO;
+    int err = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) err = errno ? errno : EIO;
+    if (!err && std::fflush(f) != 0) err = errno ? errno : EIO;
+    if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
+    return err;
+}
+
+}  // namespace
+
 void atomic_write(const fs::path& path, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
+    std::error_code ec;
+    // Said at once: renaming onto a folder fails only after the whole file is written.
+    if (fs::is_directory(path, ec))
+        throw std::system_error(std::make_error_code(std::errc::is_a_directory), "cannot write " + path_utf8(path));
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     fs::path tmp = path;
     tmp += ".tmp" + std::to_string(stamp) + "_" + std::to_string(counter++);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::system_error(errno ? errno : EIO, std::generic_category(),
-                                          "cannot write " + path_utf8(tmp));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignore;
-            fs::remove(tmp, ignore);
-            throw std::system_error(EIO, std::generic_category(), "cannot write " + path_utf8(tmp));
-        }
+    errno = 0;
+    if (int err = write_new_file(tmp, bytes)) {
+        std::error_code ignore;
+        fs::remove(tmp, ignore);
+        // The document's own name: the temporary one means nothing to the operator.
+        throw std::system_error(err, std::generic_category(), "cannot write " + path_utf8(path));
     }
-    std::error_code ec;
     fs::rename(tmp, path, ec);
     if (ec) {
         std::error_code ignore;

@@ -1,4 +1,5 @@
 #include "core/model.h"
+#include "core/problems.h"
 
 #include "core/textutil.h"
 
@@ -116,6 +117,23 @@ std::string Ctx::raw(const std::string& key) const { return raw_value(values_, k
 bool Ctx::has(const std::string& key) const { return is_complete(field(key), raw(key)); }
 
 bool Ctx::required(const std::string& key) const { return is_required(field(key), values_); }
+
+namespace {
+thread_local ProblemLog* open_log = nullptr;
+}  // namespace
+
+ProblemLog::ProblemLog() : outer_(open_log) { open_log = this; }
+ProblemLog::~ProblemLog() { open_log = outer_; }
+
+void ProblemLog::record(Problem p) {
+    if (open_log) open_log->problems_.push_back(std::move(p));
+}
+
+V flag(const Ctx& ctx, const std::string& key, const std::string& message) {
+    ctx.field(key);  // a key that is not a field is a fault of the type
+    ProblemLog::record({key, message});
+    return V{"[" + message + "]", key, false, true};
+}
 
 V Ctx::ph(const std::string& key, const std::string& label) const {
     const Field& f = field(key);

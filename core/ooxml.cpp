@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -31,8 +32,27 @@ constexpr long EMU_PER_POINT = 12700;
 
 std::string num(long v) { return std::to_string(v); }
 
-// A number in half points (w:sz), cut to a whole number as Word expects.
-std::string half_points(double pt) { return num(static_cast<long>(pt * 2)); }
+// A number in half points (w:sz), cut to a whole number as Word expects and
+// kept within the sizes Word takes (1 to 1638 points): w:sz is unsigned, and a
+// size out of range makes Word call the file corrupt.
+std::string half_points(double pt) {
+    if (!(pt * 2 >= 2)) return num(2);  // NaN too
+    if (pt * 2 > 3276) return num(3276);
+    return num(static_cast<long>(pt * 2));
+}
+
+// A length where the format wants an unsigned whole number of twips (page
+// size, left and right margins, column widths, space before and after,
+// hanging indents): never negative.
+int unsigned_twips(double points) { return std::max(0, twips(points)); }
+
+// Line spacing as a multiple (lineRule "auto") in 240ths of a line, kept to
+// what Word offers (0.06 to 132 lines).
+int line_240ths(double multiple) {
+    if (!(multiple * 240 >= 15)) return 15;  // NaN too
+    if (multiple * 240 > 31680) return 31680;
+    return static_cast<int>(std::lround(multiple * 240));
+}
 
 pugi::xml_node add(pugi::xml_node parent, const char* name) { return parent.append_child(name); }
 
@@ -175,7 +195,16 @@ struct ZipError : std::runtime_error {
 
 }  // namespace
 
-int twips(double points) { return static_cast<int>(std::lround(points * 20)); }
+int twips(double points) {
+    // Saturates instead of overflowing: no measure in a document comes near
+    // 22 inches, but a damaged setting or block must still give a whole number.
+    constexpr double LIMIT = 31680 * 20;  // twips in 22 inches, Word's largest page, twenty times over
+    const double t = points * 20;
+    if (std::isnan(t)) return 0;
+    if (t < -LIMIT) return -static_cast<int>(LIMIT);
+    if (t > LIMIT) return static_cast<int>(LIMIT);
+    return static_cast<int>(std::lround(t));
+}
 
 std::string xml_text(std::string_view s) {
     std::string out;
@@ -245,20 +274,20 @@ Paragraph& Paragraph::props(const ParaProps& p) {
     if (p.bidi) add(ppr, "w:bidi");
     if (p.space_before || p.space_after || p.line_multiple || p.line_exact) {
         pugi::xml_node sp = add(ppr, "w:spacing");
-        if (p.space_before) sp.append_attribute("w:before") = twips(*p.space_before);
-        if (p.space_after) sp.append_attribute("w:after") = twips(*p.space_after);
+        if (p.space_before) sp.append_attribute("w:before") = unsigned_twips(*p.space_before);
+        if (p.space_after) sp.append_attribute("w:after") = unsigned_twips(*p.space_after);
         if (p.line_exact) {
             sp.append_attribute("w:line") = twips(*p.line_exact);
             sp.append_attribute("w:lineRule") = "exact";
         } else if (p.line_multiple) {
-            sp.append_attribute("w:line") = static_cast<int>(std::lround(*p.line_multiple * 240));
+            sp.append_attribute("w:line") = line_240ths(*p.line_multiple);
             sp.append_attribute("w:lineRule") = "auto";
         }
     }
     if (p.left_indent != 0 || p.hanging != 0) {
         pugi::xml_node ind = add(ppr, "w:ind");
         ind.append_attribute("w:left") = twips(p.left_indent);
-        if (p.hanging != 0) ind.append_attribute("w:hanging") = twips(p.hanging);
+        if (p.hanging != 0) ind.append_attribute("w:hanging") = unsigned_twips(p.hanging);
     }
     if (p.align) add_val(ppr, "w:jc", *p.align);
     if (!ppr.first_child()) p_.remove_child(ppr);
@@ -376,7 +405,7 @@ Table Container::add_table(int rows, const TableProps& props) {
     pugi::xml_node pr = add(tbl, "w:tblPr");
     if (props.bidi_visual) add(pr, "w:bidiVisual");
     pugi::xml_node tw = add(pr, "w:tblW");
-    tw.append_attribute("w:w") = twips(total);
+    tw.append_attribute("w:w") = unsigned_twips(total);
     tw.append_attribute("w:type") = "dxa";
     if (props.align) add_val(pr, "w:jc", *props.align);
     // Fixed layout: the columns keep the widths given here whatever the content.
@@ -387,13 +416,13 @@ Table Container::add_table(int rows, const TableProps& props) {
         for (auto [side, v] : {std::pair{"w:top", m.top}, {"w:left", m.left}, {"w:bottom", m.bottom},
                                {"w:right", m.right}}) {
             pugi::xml_node s = add(mar, side);
-            s.append_attribute("w:w") = twips(v);
+            s.append_attribute("w:w") = unsigned_twips(v);
             s.append_attribute("w:type") = "dxa";
         }
     }
 
     pugi::xml_node grid = add(tbl, "w:tblGrid");
-    for (double w : props.widths) add(grid, "w:gridCol").append_attribute("w:w") = twips(w);
+    for (double w : props.widths) add(grid, "w:gridCol").append_attribute("w:w") = unsigned_twips(w);
 
     for (int r = 0; r < rows; ++r) {
         pugi::xml_node tr = add(tbl, "w:tr");
@@ -401,7 +430,7 @@ Table Container::add_table(int rows, const TableProps& props) {
         for (double w : props.widths) {
             pugi::xml_node tc = add(tr, "w:tc");
             pugi::xml_node tcw = add(add(tc, "w:tcPr"), "w:tcW");
-            tcw.append_attribute("w:w") = twips(w);
+            tcw.append_attribute("w:w") = unsigned_twips(w);
             tcw.append_attribute("w:type") = "dxa";
             add(tc, "w:p");
         }
@@ -481,25 +510,25 @@ void Document::page(const PageProps& page) {
     // Schema order: footerReference, pgSz, pgMar.
     pugi::xml_node after = sect.child("w:footerReference");
     pugi::xml_node sz = after ? sect.insert_child_after("w:pgSz", after) : sect.prepend_child("w:pgSz");
-    sz.append_attribute("w:w") = twips(page.width);
-    sz.append_attribute("w:h") = twips(page.height);
+    sz.append_attribute("w:w") = unsigned_twips(page.width);
+    sz.append_attribute("w:h") = unsigned_twips(page.height);
     pugi::xml_node mar = sect.insert_child_after("w:pgMar", sz);
     mar.append_attribute("w:top") = twips(page.top);
-    mar.append_attribute("w:right") = twips(page.right);
+    mar.append_attribute("w:right") = unsigned_twips(page.right);
     mar.append_attribute("w:bottom") = twips(page.bottom);
-    mar.append_attribute("w:left") = twips(page.left);
-    mar.append_attribute("w:header") = twips(page.header);
-    mar.append_attribute("w:footer") = twips(page.footer);
+    mar.append_attribute("w:left") = unsigned_twips(page.left);
+    mar.append_attribute("w:header") = unsigned_twips(page.header);
+    mar.append_attribute("w:footer") = unsigned_twips(page.footer);
     mar.append_attribute("w:gutter") = 0;
 }
 
 void Document::normal_style(const NormalStyle& s) {
     pugi::xml_node style = impl_->styles.document_element().find_child_by_attribute("w:style", "w:styleId", "Normal");
     pugi::xml_node spacing = style.child("w:pPr").child("w:spacing");
-    if (s.space_before) set(spacing, "w:before", std::to_string(twips(*s.space_before)));
-    if (s.space_after) set(spacing, "w:after", std::to_string(twips(*s.space_after)));
+    if (s.space_before) set(spacing, "w:before", std::to_string(unsigned_twips(*s.space_before)));
+    if (s.space_after) set(spacing, "w:after", std::to_string(unsigned_twips(*s.space_after)));
     if (s.line_multiple) {
-        set(spacing, "w:line", std::to_string(std::lround(*s.line_multiple * 240)));
+        set(spacing, "w:line", std::to_string(line_240ths(*s.line_multiple)));
         set(spacing, "w:lineRule", "auto");
     }
     pugi::xml_node rpr = style.child("w:rPr");

@@ -1,5 +1,6 @@
 #include "core/serialize.h"
 
+#include <cmath>
 #include <system_error>
 
 #include "core/fileutil.h"
@@ -108,6 +109,33 @@ std::string blocks_to_text(const Blocks& blocks) {
 
 // ---------------------------------------------------------------- drafts
 
+namespace {
+
+// A draft value as the form would hold it. Drafts made by scripts or
+// spreadsheets hold numbers and true/false: they are read as their text
+// (16000 -> "16000", a whole-number double without ".0"); null is an empty
+// value. A list or an object cannot stand for one field's text: the draft is
+// refused rather than the value dropped without a word.
+std::string value_text(const std::string& key, const ojson& v) {
+    switch (v.type()) {
+        case ojson::value_t::string: return v.get<std::string>();
+        case ojson::value_t::null: return "";
+        case ojson::value_t::boolean: return v.get<bool>() ? "true" : "false";
+        case ojson::value_t::number_integer: return std::to_string(v.get<long long>());
+        case ojson::value_t::number_unsigned: return std::to_string(v.get<unsigned long long>());
+        case ojson::value_t::number_float: {
+            double d = v.get<double>();
+            if (!std::isfinite(d)) throw DraftError("the value of '" + key + "' is a number too large to read");
+            if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+            return v.dump();  // the shortest text that reads back as the same number
+        }
+        case ojson::value_t::array: throw DraftError("the value of '" + key + "' is a list, not a text");
+        default: throw DraftError("the value of '" + key + "' is not a text");
+    }
+}
+
+}  // namespace
+
 Draft parse_draft(std::string_view text) {
     ojson doc;
     try {
@@ -124,14 +152,15 @@ Draft parse_draft(std::string_view text) {
     auto values = doc.find("values");
     if (values != doc.end() && !values->is_null()) {
         if (!values->is_object()) throw DraftError("'values' is not a JSON object");
-        for (const auto& [k, v] : values->items())
-            if (v.is_string()) d.values[k] = v.get<std::string>();
+        for (const auto& [k, v] : values->items()) d.values[k] = value_text(k, v);
     }
     return d;
 }
 
 Draft read_draft(const std::filesystem::path& path) {
     std::string text;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw DraftError(path_utf8(path) + " is a folder");
     try {
         text = read_file(path);
     } catch (const std::system_error& e) {

@@ -1,11 +1,13 @@
 #include "core/setup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "core/fileutil.h"
 #include "core/platform.h"
+#include "core/setup_ranges.h"
 #include "core/textutil.h"
 
 namespace vellumark {
@@ -17,6 +19,27 @@ std::pair<double, double> PageSetup::size_pt() const {
     for (const auto& p : PAPERS)
         if (paper == p.name) return {p.width, p.height};
     return {PAPERS[0].width, PAPERS[0].height};
+}
+
+namespace {
+
+double in_range(double v, Range r, double fallback) {
+    if (!std::isfinite(v) || v < 0 || v > 10 * r.max) return fallback;
+    return std::clamp(v, r.min, r.max);
+}
+
+}  // namespace
+
+PageSetup within_ranges(PageSetup p) {
+    const PageSetup d;
+    p.font_size = in_range(p.font_size, FONT_SIZE_RANGE, d.font_size);
+    p.line_spacing = in_range(p.line_spacing, LINE_SPACING_RANGE, d.line_spacing);
+    p.top_space_cm = in_range(p.top_space_cm, TOP_SPACE_RANGE, d.top_space_cm);
+    p.margin_top_cm = in_range(p.margin_top_cm, MARGIN_RANGE, d.margin_top_cm);
+    p.margin_bottom_cm = in_range(p.margin_bottom_cm, MARGIN_RANGE, d.margin_bottom_cm);
+    p.margin_left_cm = in_range(p.margin_left_cm, MARGIN_RANGE, d.margin_left_cm);
+    p.margin_right_cm = in_range(p.margin_right_cm, MARGIN_RANGE, d.margin_right_cm);
+    return p;
 }
 
 Folders folders() {
@@ -129,6 +152,7 @@ AppSettings read_settings_file(const fs::path& file, const Folders& f) {
         read(*page, "top_space_cm", p.top_space_cm);
         read(*page, "footer_signatures", p.footer_signatures);
         read(*page, "page_numbers", p.page_numbers);
+        p = within_ranges(p);
     }
     return s;
 }

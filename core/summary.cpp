@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/date_limits.h"
 #include "core/summary_text.h"
 #include "core/textutil.h"
 
@@ -70,7 +71,7 @@ Period period(const Reader& r, long long default_day) {
     Period p;
     p.start = parse_date(r.v("start"));
     p.months = positive_or(r, "months", 11);
-    if (p.start) p.end = tenancy_end(*p.start, whole(p.months));
+    if (p.start) p.end = tenancy_end_within(*p.start, whole(p.months));
     // A day of the month is a whole number: 10.5 is read as the 10th.
     p.day = whole(positive_or(r, "due_day", static_cast<double>(default_day)));
     if (p.day < 1) p.day = default_day;
@@ -263,7 +264,8 @@ Summary sale(const SummarySource& type, const Values& values, std::string_view l
     s.money.push_back({tr(SALE, "balance", lang), balance, ""});
 
     std::string bal_date = BLANK_DATE;
-    if (auto exec = parse_date(r.v("exec_date"))) bal_date = dmy(add_months(*exec, whole(number_or(r, "bal_months", 3))));
+    if (auto exec = parse_date(r.v("exec_date")))
+        if (auto due = add_months_within(*exec, whole(number_or(r, "bal_months", 3)))) bal_date = dmy(*due);
     s.dates.push_back({tr(T, "date_of_doc", lang), or_blank(s.date, BLANK_DATE)});
     s.dates.push_back({tr(SALE, "bal_date", lang), bal_date});
 

@@ -1,4 +1,5 @@
 #include "core/textutil.h"
+#include "core/date_limits.h"
 
 #include <array>
 #include <cctype>
@@ -377,6 +378,26 @@ Date tenancy_end(const Date& start, long long months) {
     auto days = std::chrono::sys_days{same} - std::chrono::days{1};
     Date prev{days};
     if (static_cast<int>(prev.year()) < 1) return same;
+    return prev;
+}
+
+std::optional<Date> add_months_within(const Date& d, long long months) {
+    // Ten thousand years of months take any date out of range; beyond that the
+    // sum below could overflow.
+    if (months > 120000 || months < -120000) return std::nullopt;
+    long long index = static_cast<long long>(static_cast<unsigned>(d.month())) - 1 + months;
+    long long year_shift = index >= 0 ? index / 12 : -((-index + 11) / 12);
+    long long year = static_cast<int>(d.year()) + year_shift;
+    if (year < 1 || year > 9999) return std::nullopt;
+    return add_months(d, months);
+}
+
+std::optional<Date> tenancy_end_within(const Date& start, long long months) {
+    auto same = add_months_within(start, months);
+    if (!same) return std::nullopt;
+    if (same->day() != start.day()) return same;
+    Date prev{std::chrono::sys_days{*same} - std::chrono::days{1}};
+    if (static_cast<int>(prev.year()) < 1) return std::nullopt;
     return prev;
 }
 

@@ -7,6 +7,8 @@
 #include "agreements/base.h"
 #include "agreements/common.h"
 #include "agreements/finance/blocks.h"
+#include "core/date_limits.h"
+#include "core/problems.h"
 #include "core/textutil.h"
 
 namespace vellumark::finance {
@@ -225,8 +227,9 @@ class LoanAgreement final : public AgreementType {
         const auto count = ctx.has("tenure") ? parse_number(ctx.raw("tenure")) : std::nullopt;
         // (10,000 years of months already run past the last date the calendar functions handle.)
         if (first && count && *count == std::floor(*count) && *count >= 1 && *count <= 120000) {
-            ctx.set("last_emi",
-                    V{short_date(add_months(*first, static_cast<long long>(*count) - 1)), "tenure", false, false});
+            auto last = add_months_within(*first, static_cast<long long>(*count) - 1);
+            ctx.set("last_emi", last ? V{short_date(*last), "tenure", false, false}
+                                     : flag(ctx, "tenure", "The repayments run past the year 9999"));
             ctx.set("emi_day", V{ordinal(static_cast<unsigned>(first->day())), "first_emi", false, false});
         } else {
             ctx.set("last_emi", ctx.ph("tenure", "Last EMI Date"));
@@ -381,7 +384,8 @@ class LoanAgreement final : public AgreementType {
             paid += row.paid;
             principal += row.principal;
             interest += row.interest;
-            const std::string due = first ? dmy(add_months(*first, row.number - 1)) : blank(10);
+            const auto date = first ? add_months_within(*first, row.number - 1) : std::nullopt;
+            const std::string due = date ? dmy(*date) : blank(10);
             out.push_back(rule_columns(ctx,
                                        {std::to_string(row.number), due, plain_rs(row.paid), plain_rs(row.principal),
                                         plain_rs(row.interest), plain_rs(row.balance < 0 ? 0 : row.balance)},

@@ -6,6 +6,8 @@
 #include "agreements/base.h"
 #include "agreements/common.h"
 #include "agreements/property/instrument_parts.h"
+#include "core/date_limits.h"
+#include "core/problems.h"
 #include "core/textutil.h"
 
 namespace vellumark::property {
@@ -157,8 +159,10 @@ class SaleAgreement final : public AgreementType {
         balance_ctx(ctx);
         months_ctx(ctx, "bal_months", "bal_months");
         if (ctx.has("exec_date") && ctx.has("bal_months")) {
-            Date due = add_months(*parse_date(ctx.raw("exec_date")), whole_months(*parse_number(ctx.raw("bal_months"))));
-            ctx.set("bal_date", V{short_date(due), "bal_months", false, false});
+            auto due = add_months_within(*parse_date(ctx.raw("exec_date")),
+                                         whole_months(*parse_number(ctx.raw("bal_months"))));
+            ctx.set("bal_date", due ? V{short_date(*due), "bal_months", false, false}
+                                    : flag(ctx, "bal_months", "The balance falls due after the year 9999"));
         } else {
             ctx.set("bal_date", ctx.ph("bal_months", "Due Date"));
         }

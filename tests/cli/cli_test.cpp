@@ -102,8 +102,8 @@ TEST(CliRender, EmptyDraftListsMissingAndInvalidValues) {
 
     Out text = cli({"render", (tmp / "d.json").string(), "--format", "text", "--settings", (tmp / "s.json").string()});
     EXPECT_NE(text.out.find("Mr. [Full Name] S/o. [Father's / Husband's Name]"), std::string::npos);
-    EXPECT_NE(text.out.find("\n1. That the tenancy shall be for a period of Eleven (11) months"), std::string::npos)
-        << "a non-text value in the draft is ignored, so the default period stays";
+    EXPECT_NE(text.out.find("\n1. That the tenancy shall be for a period of Seven (7) months"), std::string::npos)
+        << "a number in the draft is read as its text";
 }
 
 TEST(CliRender, BadDraftsSayWhy) {
@@ -115,6 +115,7 @@ TEST(CliRender, BadDraftsSayWhy) {
         {"unknown type", R"({"agreement": "time_machine"})", "'time_machine'"},
         {"values not an object", R"({"agreement": "rental", "values": [1, 2]})", "'values' is not a JSON object"},
         {"top level not an object", R"([1, 2])", "JSON object"},
+        {"a list as a value", R"({"agreement": "rental", "values": {"extra_terms": ["No pets"]}})", "'extra_terms'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +129,9 @@ TEST(CliRender, BadDraftsSayWhy) {
     Out missing = cli({"render", (tmp / "nowhere.json").string()});
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(missing.err.rfind("Could not open this draft:\n", 0), 0u);
+    Out folder = cli({"render", tmp.path().string()});
+    EXPECT_EQ(folder.code, 1);
+    EXPECT_EQ(folder.err, "Could not open this draft:\n" + tmp.path().string() + " is a folder\n");
 
     EXPECT_EQ(cli({"render"}).code, 2);
     EXPECT_EQ(cli({"render", "x.json", "--format", "xml"}).code, 2);

@@ -2,6 +2,8 @@
 // folder, and what a failed PDF conversion leaves behind.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/fileutil.h"
 #include "core/ooxml.h"
 #include "core/pdf.h"
@@ -61,6 +63,17 @@ TEST_F(CliGenerate, InvalidValuesRefuseAndWriteNothing) {
               "\u2022 Tenancy Starts From\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliGenerate, RenderReportsTheStemGenerateNamesTheFileWith) {
+    fs::path d = draft({{"tn_name", std::string(300, 'K')}});
+    auto rendered = test::run_program({"render", d.string()}, "KAVLO_DATA_DIR='" + (tmp / "data").string() + "'");
+    ASSERT_EQ(rendered.code, 0) << rendered.err;
+    const std::string stem = nlohmann::ordered_json::parse(rendered.out)["file_stem"].get<std::string>();
+    EXPECT_LT(stem.size(), 317u);
+    auto written = generate({d.string(), "--out", (tmp / "out").string()});
+    ASSERT_EQ(written.code, 0) << written.err;
+    EXPECT_EQ(lines(written.out), std::vector<std::string>{(tmp / "out" / today_name(stem)).string()});
 }
 
 TEST_F(CliGenerate, MissingValuesWarnAndPrintBlanksAndNamesCountUp) {

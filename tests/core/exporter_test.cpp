@@ -13,6 +13,7 @@
 #include "core/fileutil.h"
 #include "core/ooxml.h"
 #include "core/output.h"
+#include "support/docx_check.h"
 #include "support/test_support.h"
 
 namespace vellumark {
@@ -468,6 +469,34 @@ TEST(OutputName, VeryLongStemIsShortenedToFitTheFileSystem) {
     EXPECT_TRUE(fs::exists(p));
     export_docx({}, PageSetup{}, p);  // the temporary name beside it fits as well
     EXPECT_GT(fs::file_size(p), 0u);
+}
+
+
+// Out-of-range page values (a settings file edited by hand reaches the writer
+// only through the ranges of load_settings, but the writer must not depend on
+// that): every measure written stays a whole number the format accepts.
+TEST(DocxMeasures, OutOfRangeSetupsStillGiveSoundMeasures) {
+    const AgreementType& rental = test::type_of("rental");
+    const Values values = test::sampled(rental);
+    struct Case { const char* name; void (*set)(PageSetup&); };
+    const Case cases[] = {
+        {"negative margins", [](PageSetup& p) { p.margin_left_cm = p.margin_right_cm = p.margin_top_cm = -5; }},
+        {"margins wider than the paper", [](PageSetup& p) { p.margin_left_cm = p.margin_right_cm = 15; }},
+        {"negative font size", [](PageSetup& p) { p.font_size = -12; }},
+        {"huge font size", [](PageSetup& p) { p.font_size = 1e308; }},
+        {"font size not a number", [](PageSetup& p) { p.font_size = std::nan(""); }},
+        {"negative line spacing", [](PageSetup& p) { p.line_spacing = -1; }},
+        {"huge line spacing", [](PageSetup& p) { p.line_spacing = 1e308; }},
+        {"huge margins", [](PageSetup& p) { p.margin_left_cm = 1e300; p.margin_bottom_cm = -1e300; }},
+        {"stamp space not a number", [](PageSetup& p) { p.top_space_cm = std::nan(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSetup setup;
+        c.set(setup);
+        const std::string bytes = docx_bytes(rental.document(values, setup), setup, "T", rental.footer(values));
+        EXPECT_EQ(test::bad_measures(bytes), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -166,6 +166,42 @@ TEST(Settings, WrongTypesKeepTheirDefaultsAndUnknownMembersVanish) {
     EXPECT_EQ(text.find("colour"), std::string::npos);
 }
 
+TEST(Settings, PageValuesAreBroughtIntoTheDialogsRanges) {
+    TempDir tmp;
+    Folders f = folders_in(tmp);
+    struct Case { const char* member; const char* value; double want; };
+    const Case cases[] = {
+        {"margin_left_cm", "-5", 2.54},       // negative: the default
+        {"margin_right_cm", "0.1", 0.5},      // a little short: the range's end
+        {"margin_top_cm", "9", 6},
+        {"margin_bottom_cm", "1e9", 2.54},    // absurd: the default
+        {"font_size", "-12", 12},
+        {"font_size", "1e308", 12},
+        {"font_size", "40", 16},
+        {"font_size", "8", 9},
+        {"font_size", "11.5", 11.5},          // in range: as it stands
+        {"line_spacing", "0", 1.0},
+        {"line_spacing", "3", 2.0},
+        {"line_spacing", "1e300", 1.15},
+        {"top_space_cm", "-1", 7.5},
+        {"top_space_cm", "25", 20},
+        {"top_space_cm", "0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.value);
+        write(f.settings_file, std::string(R"({"page": {")") + c.member + "\": " + c.value + "}}");
+        const PageSetup p = load_settings(f).page;
+        const double got = std::string(c.member) == "margin_left_cm"     ? p.margin_left_cm
+                           : std::string(c.member) == "margin_right_cm"  ? p.margin_right_cm
+                           : std::string(c.member) == "margin_top_cm"    ? p.margin_top_cm
+                           : std::string(c.member) == "margin_bottom_cm" ? p.margin_bottom_cm
+                           : std::string(c.member) == "font_size"        ? p.font_size
+                           : std::string(c.member) == "line_spacing"     ? p.line_spacing
+                                                                         : p.top_space_cm;
+        EXPECT_DOUBLE_EQ(got, c.want);
+    }
+}
+
 TEST(Settings, SaveIntoAnUnwritablePlaceIsSilent) {
     TempDir tmp;
     Folders f = folders_in(tmp);

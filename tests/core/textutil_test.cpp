@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/date_limits.h"
 #include "core/textutil.h"
 
 namespace vellumark {
@@ -113,6 +114,27 @@ TEST(Dates, AddMonthsAndTenancyEnd) {
         {D(2024, 3, 30), 11, D(2025, 2, 28)}, {D(2023, 3, 31), 11, D(2024, 2, 29)},
     };
     for (const auto& c : cases) EXPECT_EQ(tenancy_end(c.start, c.months), c.end);
+}
+
+TEST(Dates, ComputedDatesPastTheCalendarAreNone) {
+    struct Case { Date start; long long months; std::optional<Date> plus, end; };
+    const Case cases[] = {
+        {D(9999, 6, 15), 6, D(9999, 12, 15), D(9999, 12, 14)},
+        {D(9999, 6, 15), 11, std::nullopt, std::nullopt},       // would end in May 10000
+        {D(9999, 12, 31), 23, std::nullopt, std::nullopt},
+        {D(9999, 12, 1), 1, std::nullopt, std::nullopt},          // ends 31-12-9999, but the month after is past
+        {D(9999, 11, 30), 1, D(9999, 12, 30), D(9999, 12, 29)},
+        {D(1, 1, 1), -1, std::nullopt, std::nullopt},
+        {D(1, 1, 1), 0, D(1, 1, 1), std::nullopt},               // the day before 01-01-0001
+        {D(2026, 8, 5), 11, D(2027, 7, 5), D(2027, 7, 4)},
+        {D(2026, 8, 5), 999'999'999'999LL, std::nullopt, std::nullopt},
+        {D(2026, 8, 5), -999'999'999'999LL, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(dmy(c.start) + " + " + std::to_string(c.months));
+        EXPECT_EQ(add_months_within(c.start, c.months), c.plus);
+        EXPECT_EQ(tenancy_end_within(c.start, c.months), c.end);
+    }
 }
 
 TEST(Identity, AadhaarAndMobile) {
