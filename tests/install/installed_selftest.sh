@@ -33,7 +33,7 @@ check_report "cmake --install" "$work/installed.json"
 # 2. The .deb, unpacked without installing it.
 (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
 deb="$(ls "$work"/pkg/*.deb)"
-dpkg-deb --info "$deb" | grep -q "Package: vellumark" || { echo "FAIL: $deb is not the vellumark package"; exit 1; }
+[ "$(dpkg-deb --field "$deb" Package)" = "vellumark" ] || { echo "FAIL: $deb is not the vellumark package"; exit 1; }
 dpkg -x "$deb" "$work/deb"
 "$work/deb/usr/lib/vellumark/vellumark" --selftest "$work/deb.json" >/dev/null
 check_report ".deb" "$work/deb.json"
