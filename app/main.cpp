@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vellumark::ui::App window;
     window.showMaximized();
+    window.keep_converter_warm();
     int rc = app.exec();
     if (window.converting()) {
         // Closing the window ends the program even while a PDF is being made:
