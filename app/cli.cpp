@@ -64,14 +64,15 @@ struct Loaded {
     Values values;
 };
 
-std::optional<Loaded> load_draft(const std::string& path, std::ostream& err) {
+// `who` goes before the first line of the message ("B.json: " in a batch).
+std::optional<Loaded> load_draft(const std::string& path, std::ostream& err, const std::string& who = "") {
     try {
         Draft d = read_draft(utf8_path(path));
         const AgreementType* t = registry().by_key(d.agreement);
         if (!t) throw DraftError("'" + d.agreement + "'");
         return Loaded{t, t->with_defaults(d.values)};
     } catch (const DraftError& e) {
-        err << "Could not open this draft:\n" << e.what() << "\n";
+        err << who << "Could not open this draft:\n" << e.what() << "\n";
         return std::nullopt;
     }
 }
@@ -141,65 +142,131 @@ bool summary_language(const std::string& code) {
     return false;
 }
 
-int cmd_generate(const Options& o, std::ostream& out, std::ostream& err) {
-    if (o.positional.size() != 1) return usage_error(err, "generate needs one draft file");
-    if (o.summary && !summary_language(*o.summary)) return usage_error(err, "--summary is en, te, hi or ur");
-    auto loaded = load_draft(o.positional[0], err);
-    if (!loaded) return 1;
+// Exit codes of `generate`, from the least to the most severe: the most
+// severe of its drafts' is the command's.
+constexpr int GENERATED = 0;
+constexpr int SUMMARY_FAILED_CODE = 4;  // the agreement stands, its summary could not be made
+constexpr int PDF_FAILED_CODE = 3;      // the agreement stands as .docx, its PDF failed
+constexpr int REFUSED = 1;              // unreadable, refused, or not written: nothing of it stands
+
+int severity(int code) {
+    switch (code) {
+        case GENERATED: return 0;
+        case SUMMARY_FAILED_CODE: return 1;
+        case PDF_FAILED_CODE: return 2;
+        default: return 3;
+    }
+}
+
+// One draft of a `generate` call.
+struct DraftRun {
+    std::string file;  // as given
+    std::string who;   // before its messages: "" alone, "file: " in a batch
+    int code = GENERATED;
+    std::optional<std::filesystem::path> docx;
+    std::optional<std::filesystem::path> summary;  // its .docx, to be converted
+
+    void fail(int c) {
+        if (severity(c) > severity(code)) code = c;
+    }
+};
+
+// Checks one draft and writes its agreement (and summary); prints the
+// agreement's path. Conversion comes later, for every draft of the call at once.
+void write_draft(DraftRun& run, const Options& o, const AppSettings& settings, std::ostream& out, std::ostream& err) {
+    auto loaded = load_draft(run.file, err, run.who);
+    if (!loaded) return run.fail(REFUSED);
     const AgreementType& t = *loaded->type;
     const Values& values = loaded->values;
 
     // Invalid values (required or not) and the type's own checks refuse generation.
     const auto invalid = invalid_entries(t, values);
     if (!invalid.empty()) {
-        err << "These fields have invalid values:\n";
+        err << run.who << "These fields have invalid values:\n";
         for (const auto& i : invalid) err << "\u2022 " << i << "\n";
-        return 1;
+        return run.fail(REFUSED);
     }
     // Missing required values print as blanks to fill by hand: a warning only.
     const auto missing = missing_fields(t, values);
     if (!missing.empty()) {
-        err << missing.size() << " required field(s) are empty:\n";
+        err << run.who << missing.size() << " required field(s) are empty:\n";
         for (const auto& m : missing) err << "\u2022 " << m << "\n";
         err << "They will be printed as blank lines (______) to fill by hand.\n";
     }
 
-    const AppSettings settings = settings_of(o);
-    std::filesystem::path docx;
     try {
-        docx = write_agreement(t, values, settings.page, utf8_path(o.out.value_or(settings.output_dir)));
+        run.docx = write_agreement(t, values, settings.page, utf8_path(o.out.value_or(settings.output_dir)));
     } catch (const std::system_error& e) {
-        err << "Could not save the Word file:\n" << e.what() << "\n";
-        return 1;
+        err << run.who << "Could not save the Word file:\n" << e.what() << "\n";
+        return run.fail(REFUSED);
     } catch (const std::exception& e) {
-        err << "Could not render '" << t.key << "': " << describe_error(e) << "\n";
-        return 1;
+        err << run.who << "Could not render '" << t.key << "': " << describe_error(e) << "\n";
+        return run.fail(REFUSED);
     }
-    out << path_utf8(docx) << std::endl;
+    out << path_utf8(*run.docx) << std::endl;
 
     // The Customer Summary, beside the agreement. A summary that cannot be
     // made is a warning: the agreement stands.
-    std::optional<std::filesystem::path> summary;
-    bool summary_failed = false;
     if (o.summary) {
         try {
-            summary = make_summary(t, values, docx, *o.summary, settings);
+            run.summary = make_summary(t, values, *run.docx, *o.summary, settings);
         } catch (const std::exception& e) {
-            err << summary_failure_text(e.what()) << "\n";
-            summary_failed = true;
+            err << run.who << summary_failure_text(e.what()) << "\n";
+            run.fail(SUMMARY_FAILED_CODE);
+        }
+    }
+}
+
+int cmd_generate(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.positional.empty()) return usage_error(err, "generate needs a draft file");
+    if (o.summary && !summary_language(*o.summary)) return usage_error(err, "--summary is en, te, hi or ur");
+    const AppSettings settings = settings_of(o);
+    const size_t n = o.positional.size();
+    const bool batch = n > 1;
+
+    std::vector<DraftRun> runs;
+    for (size_t i = 0; i < n; ++i) {
+        DraftRun run{.file = o.positional[i], .who = batch ? o.positional[i] + ": " : ""};
+        if (batch) err << "[" << i + 1 << "/" << n << "] " << run.file << std::endl;
+        write_draft(run, o, settings, out, err);
+        runs.push_back(std::move(run));
+    }
+
+    // Every PDF of the call in one conversion, so that LibreOffice starts once
+    // however many drafts there are. The agreement's PDF when asked for; the
+    // summary always goes to PDF, and stays a .docx without a word when it cannot.
+    std::vector<std::filesystem::path> inputs;
+    for (const DraftRun& r : runs)
+        if (r.docx)
+            for (auto& f : conversion_inputs(*r.docx, o.pdf, r.summary)) inputs.push_back(std::move(f));
+    std::vector<PdfOutcome> outcomes;
+    if (!inputs.empty()) {
+        if (batch) err << "Converting " << inputs.size() << " documents to PDF\u2026" << std::endl;
+        outcomes = export_pdfs(inputs);
+    }
+    for (DraftRun& r : runs) {
+        if (!r.docx) continue;
+        const Conversion c = conversion_result(*r.docx, o.pdf, r.summary, outcomes);
+        if (c.pdf) out << path_utf8(*c.pdf) << std::endl;
+        if (c.companion) out << path_utf8(*c.companion) << std::endl;
+        if (c.pdf_error) {
+            err << r.who << *c.pdf_error << "\n";
+            r.fail(PDF_FAILED_CODE);
         }
     }
 
-    // The agreement's PDF when asked for; the summary always goes to PDF, and
-    // stays a .docx without a word when it cannot.
-    const Conversion c = o.pdf || summary ? convert_outputs(docx, o.pdf, summary) : Conversion{};
-    if (c.pdf) out << path_utf8(*c.pdf) << std::endl;
-    if (c.companion) out << path_utf8(*c.companion) << std::endl;
-    if (c.pdf_error) {
-        err << *c.pdf_error << "\n";
-        return 3;
+    int code = GENERATED;
+    std::vector<std::string> not_generated;
+    for (const DraftRun& r : runs) {
+        if (severity(r.code) > severity(code)) code = r.code;
+        if (r.code == REFUSED) not_generated.push_back(r.file);
     }
-    return summary_failed ? 4 : 0;
+    if (batch && !not_generated.empty()) {
+        err << not_generated.size() << " of " << n << " drafts not generated:";
+        for (const auto& f : not_generated) err << " " << f;
+        err << "\n";
+    }
+    return code;
 }
 
 int cmd_selftest(const std::vector<std::string>& args, std::ostream& err) {
@@ -228,12 +295,13 @@ std::string usage() {
            "  vellumark sample KEY                print a filled-in draft of one type\n"
            "  vellumark render DRAFT.json [--format json|text] [--settings FILE]\n"
            "                                      print the document a draft makes\n"
-           "  vellumark generate DRAFT.json [--out DIR] [--pdf] [--summary en|te|hi|ur] [--settings FILE]\n"
-           "                                      write the Word document (and its PDF), and the\n"
-           "                                      Customer Summary in that language beside it (as PDF,\n"
-           "                                      or .docx when it cannot be converted); prints the\n"
-           "                                      paths written. Exit 3: the agreement's PDF failed;\n"
-           "                                      4: the summary could not be made\n"
+           "  vellumark generate DRAFT.json... [--out DIR] [--pdf] [--summary en|te|hi|ur] [--settings FILE]\n"
+           "                                      write each draft's Word document (and its PDF), and\n"
+           "                                      the Customer Summary in that language beside it (as\n"
+           "                                      PDF, or .docx when it cannot be converted); prints the\n"
+           "                                      paths written. Exit 1: a draft was not generated;\n"
+           "                                      3: an agreement's PDF failed; 4: a summary could not\n"
+           "                                      be made (the most severe of all drafts, in that order)\n"
            "  vellumark help                      show this text\n";
 }
 

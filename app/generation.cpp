@@ -66,27 +66,51 @@ fs::path make_summary(const AgreementType& type, const Values& values, const fs:
     return export_summary_docx(summary, summary_path(agreement_docx, code), code, shop_details(settings));
 }
 
-Conversion convert_outputs(const fs::path& docx, bool want_pdf, const std::optional<fs::path>& companion,
-                           const PdfOptions& options) {
+std::vector<fs::path> conversion_inputs(const fs::path& docx, bool want_pdf, const std::optional<fs::path>& companion) {
+    std::vector<fs::path> files;
+    if (want_pdf) files.push_back(docx);
+    if (companion) files.push_back(*companion);
+    return files;
+}
+
+Conversion conversion_result(const fs::path& docx, bool want_pdf, const std::optional<fs::path>& companion,
+                             const std::vector<PdfOutcome>& outcomes) {
+    auto outcome_of = [&](const fs::path& file) -> const PdfOutcome* {
+        const fs::path abs = fs::absolute(file);
+        for (const PdfOutcome& o : outcomes)
+            if (o.docx == abs) return &o;
+        return nullptr;
+    };
     Conversion result;
     if (want_pdf) {
-        try {
-            result.pdf = export_pdf(docx, options);
-        } catch (const std::exception& e) {
-            result.pdf_error = e.what();
-        }
+        const PdfOutcome* o = outcome_of(docx);
+        if (o && o->pdf) result.pdf = o->pdf;
+        else result.pdf_error = o ? o->error : std::string(PDF_FAILED);
     }
     if (companion) {
         result.companion = *companion;
-        try {
-            fs::path pdf = export_pdf(*companion, options);
-            fs::remove(*companion);  // throws when it cannot be deleted: the .docx is reported
-            result.companion = pdf;
-        } catch (const std::exception&) {
-            // A companion that cannot be converted stays a .docx, without a message.
-        }
+        const PdfOutcome* o = outcome_of(*companion);
+        std::error_code ec;
+        // A companion that cannot be converted, or whose .docx cannot be
+        // deleted, stays a .docx, without a message.
+        if (o && o->pdf && fs::remove(*companion, ec) && !ec) result.companion = *o->pdf;
     }
     return result;
+}
+
+Conversion convert_outputs(const fs::path& docx, bool want_pdf, const std::optional<fs::path>& companion,
+                           const ConvertPdfs& convert) {
+    const std::vector<fs::path> files = conversion_inputs(docx, want_pdf, companion);
+    std::vector<PdfOutcome> outcomes;
+    if (!files.empty()) {
+        try {
+            outcomes = convert(files);
+        } catch (const std::exception& e) {
+            // A converter that fails as a whole fails every document.
+            for (const auto& f : files) outcomes.push_back({.docx = fs::absolute(f), .error = e.what()});
+        }
+    }
+    return conversion_result(docx, want_pdf, companion, outcomes);
 }
 
 }  // namespace vellumark

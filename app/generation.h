@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,9 +64,25 @@ struct Conversion {
     std::optional<std::filesystem::path> companion;  // the companion's PDF, or its .docx when that failed
 };
 
-// Converts the agreement (when `want_pdf`) and the companion .docx (when given;
-// its .docx is deleted once its PDF exists). Blocks: run it on a worker thread.
+// The documents one generation converts, in order: the agreement when a PDF
+// is wanted, then the companion. They go to the converter together.
+std::vector<std::filesystem::path> conversion_inputs(const std::filesystem::path& docx, bool want_pdf,
+                                                     const std::optional<std::filesystem::path>& companion);
+
+// What the converter's outcomes (those of conversion_inputs among them) make
+// of one generation: the agreement's PDF or the reason it failed; the
+// companion's PDF, its .docx then deleted, or the .docx when the conversion
+// or the deletion failed.
+Conversion conversion_result(const std::filesystem::path& docx, bool want_pdf,
+                             const std::optional<std::filesystem::path>& companion,
+                             const std::vector<PdfOutcome>& outcomes);
+
+// A converter: export_pdfs, or PdfConverter::convert.
+using ConvertPdfs = std::function<std::vector<PdfOutcome>(const std::vector<std::filesystem::path>&)>;
+
+// Converts the agreement (when `want_pdf`) and the companion .docx (when
+// given) in one call of `convert`. Blocks: run it on a worker thread.
 Conversion convert_outputs(const std::filesystem::path& docx, bool want_pdf,
-                           const std::optional<std::filesystem::path>& companion, const PdfOptions& options = {});
+                           const std::optional<std::filesystem::path>& companion, const ConvertPdfs& convert);
 
 }  // namespace vellumark

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     window.showMaximized();
     // Once the window shows: a form that a crash left behind is offered back.
     QTimer::singleShot(0, &window, [&window] { window.offer_recovery(); });
+    window.keep_converter_warm();
     int rc = app.exec();
     if (window.converting()) {
         // Closing the window ends the program even while a PDF is being made:

@@ -91,6 +91,7 @@ App::App(std::shared_ptr<Prompter> prompter, Folders folders, QWidget* parent)
       prompter_(prompter ? std::move(prompter) : std::make_shared<WidgetPrompter>()),
       folders_(std::move(folders)) {
     setWindowTitle(QStringLiteral("Vellumark"));
+    set_pdf_options({});
     QString icon = QDir(q(path_utf8(folders_.program_dir))).filePath(QStringLiteral("icon.ico"));
     if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
     resize(1366, 768);
@@ -151,7 +152,25 @@ App::App(std::shared_ptr<Prompter> prompter, Folders folders, QWidget* parent)
     });
 }
 
-App::~App() { qApp->removeEventFilter(this); }
+App::~App() {
+    qApp->removeEventFilter(this);
+    // A conversion still running keeps the converter, but not its LibreOffice.
+    converter_->shutdown();
+}
+
+void App::set_pdf_options(PdfOptions options) {
+    if (converter_) converter_->shutdown();
+    converter_ = std::make_shared<PdfConverter>(folders_.data_dir / "libreoffice", std::move(options));
+}
+
+void App::keep_converter_warm() {
+    keep_warm_ = true;
+    warm_up_if_wanted();
+}
+
+void App::warm_up_if_wanted() {
+    if (keep_warm_ && (pdf_box_->isChecked() || summary_box_->isChecked())) converter_->warm_up();
+}
 
 void App::build_header(QVBoxLayout* root) {
     auto* bar = new QFrame;
@@ -359,7 +378,10 @@ void App::build_action_bar(QVBoxLayout* root) {
     summary_box_->setFont(ui_font(10, true));
     summary_box_->setStyleSheet(QStringLiteral("color: #0a6b3d;"));
     summary_box_->setChecked(settings_.summary);
-    connect(summary_box_, &QCheckBox::clicked, this, [this] { save_prefs(); });
+    connect(summary_box_, &QCheckBox::clicked, this, [this] {
+        save_prefs();
+        warm_up_if_wanted();
+    });
     h->addSpacing(8);
     h->addWidget(summary_box_);
     h->addSpacing(2);
@@ -372,7 +394,10 @@ void App::build_action_bar(QVBoxLayout* root) {
     pdf_box_ = new QCheckBox(QStringLiteral("Also export PDF"));
     pdf_box_->setFont(ui_font(10, true));
     pdf_box_->setChecked(settings_.export_pdf);
-    connect(pdf_box_, &QCheckBox::clicked, this, [this] { save_prefs(); });
+    connect(pdf_box_, &QCheckBox::clicked, this, [this] {
+        save_prefs();
+        warm_up_if_wanted();
+    });
     h->addSpacing(8);
     h->addWidget(pdf_box_);
     open_box_ = new QCheckBox(QStringLiteral("Open after saving"));
@@ -947,8 +972,10 @@ void App::generate() {
     job->docx = docx;
     job_ = job;
     // The worker owns nothing of the window; it does not keep the program alive.
-    std::thread([job, want_pdf, companion, options = pdf_options_] {
-        job->result = convert_outputs(job->docx, want_pdf, companion, options);
+    // The agreement and its companion go to the converter together.
+    std::thread([job, want_pdf, companion, converter = converter_] {
+        job->result = convert_outputs(job->docx, want_pdf, companion,
+                                      [&](const auto& files) { return converter->convert(files); });
         job->done = true;
     }).detach();
     poll_timer_.start();
@@ -988,6 +1015,7 @@ void App::finish(const std::filesystem::path& docx, const std::optional<std::fil
 void App::closeEvent(QCloseEvent* event) {
     save_prefs();
     close_recovery();
+    converter_->shutdown();
     event->accept();
 }
 

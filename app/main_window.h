@@ -94,8 +94,16 @@ class App : public QMainWindow {
     QCheckBox* open_box() const { return open_box_; }
     int rebuilds() const { return rebuilds_; }
     bool converting() const { return static_cast<bool>(job_); }
-    // How PDFs are made (tests point this at a converter of their own).
-    void set_pdf_options(PdfOptions options) { pdf_options_ = std::move(options); }
+    // How PDFs are made (tests point this at a converter of their own). The
+    // converter made with the earlier options is shut down.
+    void set_pdf_options(PdfOptions options);
+    // From now on LibreOffice is kept warm for this window: started in the
+    // background at once when "Also export PDF" or the Customer Summary is
+    // ticked, and whenever one of them is ticked later. Without it LibreOffice
+    // starts at the first conversion. (The program calls it once the window
+    // shows; tests and screenshots leave it off.)
+    void keep_converter_warm();
+    const PdfConverter& converter() const { return *converter_; }
     bool refresh_pending() const { return refresh_timer_.isActive(); }
     PreviewCanvas* preview() const { return preview_; }
     QComboBox* type_box() const { return type_box_; }
@@ -180,7 +188,10 @@ class App : public QMainWindow {
     // generation: the conversion worker's shared result, polled every 200 ms
     std::shared_ptr<Job> job_;
     QTimer poll_timer_;
-    PdfOptions pdf_options_;
+    // Shared with the worker, which may still use it after the window has gone.
+    std::shared_ptr<PdfConverter> converter_;
+    bool keep_warm_ = false;
+    void warm_up_if_wanted();
 
     // widgets
     QComboBox* type_box_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,6 +30,12 @@ constexpr const char* NS_PKG_RELS = "http://schemas.openxmlformats.org/package/2
 constexpr const char* REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 constexpr long EMU_PER_POINT = 12700;
+
+// Parts at least this long are compressed in the package; smaller ones are stored.
+constexpr size_t DEFLATE_FROM = 4096;
+// zlib's fastest level: WordprocessingML is so repetitive that it still
+// shrinks to a fifth, at several times the speed of the default level.
+constexpr zip_uint32_t DEFLATE_LEVEL = 1;
 
 std::string num(long v) { return std::to_string(v); }
 
@@ -77,9 +84,13 @@ void declare(pugi::xml_document& doc) {
 
 // Every part carries its own declaration node (declare() or the parsed resource).
 std::string serialise(const pugi::xml_document& doc) {
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return out.str();
+    // Straight into a string: a string stream would copy every byte twice more.
+    struct Writer : pugi::xml_writer {
+        std::string out;
+        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    } writer;
+    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(writer.out);
 }
 
 void load(pugi::xml_document& doc, std::string_view text) {
@@ -375,7 +386,11 @@ Paragraph& Paragraph::picture(const std::string& png, double width, const RunPro
 // ================================================================ containers
 
 pugi::xml_node Container::insert_block(const char* name) {
-    if (pugi::xml_node sect = node_.child("w:sectPr")) return node_.insert_child_before(name, sect);
+    // The body's w:sectPr is always its last child, so looking at the last
+    // child alone keeps appending a block constant-time however long the
+    // document grows (a search from the front made writing quadratic).
+    pugi::xml_node last = node_.last_child();
+    if (last && std::strcmp(last.name(), "w:sectPr") == 0) return node_.insert_child_before(name, last);
     return node_.append_child(name);
 }
 
@@ -655,7 +670,12 @@ std::string Document::bytes() {
             zip_source_free(src);
             throw ZipError("zip: " + msg);
         }
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 0);
+        // Every compressed entry costs zlib a few hundred kilobytes of tables
+        // set up and torn down, far more than writing a small part: only the
+        // parts worth it are compressed (in practice the document itself),
+        // the small ones and the pictures (PNG is compressed already) are stored.
+        const bool compress = data.size() >= DEFLATE_FROM && name.rfind("word/media/", 0) != 0;
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, compress ? DEFLATE_LEVEL : 0);
     }
     if (zip_close(za) < 0) {
         std::string msg = zip_strerror(za);

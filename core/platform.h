@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +55,10 @@ struct Child {
     std::vector<std::pair<std::string, std::string>> env;  // added to this program's environment
     std::chrono::milliseconds limit{180'000};              // stopped when it runs longer
     bool capture = true;                                   // false: its output is discarded
+    // Asked about every 200 ms while the child runs; true (it made headway,
+    // such as a file written) starts the time limit afresh, so a long run of
+    // many files is stopped only when it has stood still for `limit`.
+    std::function<bool()> progress;
 };
 
 struct ChildResult {
@@ -67,6 +73,34 @@ struct ChildResult {
 // limit the child is stopped together with the processes it started (on
 // Windows only the child itself). Never throws for a child that fails.
 ChildResult run_child(const Child& child);
+
+// A program left running in the background and tied to this process: it is
+// stopped, together with every process it started, by stop(), when the object
+// goes away, and when this process ends in any way, killed included.
+// On Linux a small guardian process of its own process group watches a pipe
+// from this process and kills the group when the pipe closes (PR_SET_PDEATHSIG
+// alone would not do: it follows the thread that started the child, and the
+// grandchildren a launcher such as LibreOffice's starts do not inherit it).
+// On Windows the program runs in a job object that kills on close.
+// running() and stop() may be called from any thread.
+class Background {
+   public:
+    // Starts `program` with `args`: no console window, input and output
+    // discarded. Throws std::runtime_error with the reason when it cannot start.
+    Background(const std::filesystem::path& program, const std::vector<std::string>& args);
+    ~Background();
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    // Whether it still runs.
+    bool running();
+    // Stops it and everything it started, and waits until it has ended.
+    void stop();
+
+   private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // The full path of `name` found on the search path, or none.
 std::optional<std::filesystem::path> find_program(const std::string& name);

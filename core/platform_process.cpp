@@ -3,6 +3,7 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStandardPaths>
 
+#include <algorithm>
 #include <climits>
 
 #include "core/fileutil.h"
@@ -61,8 +62,20 @@ ChildResult run_child(const Child& child) {
     }
     result.started = true;
     const auto limit_ms = child.limit.count();
-    if (!proc.waitForFinished(limit_ms > INT_MAX ? INT_MAX : static_cast<int>(limit_ms)) &&
-        proc.state() != QProcess::NotRunning) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + child.limit;
+    bool finished = false;
+    for (;;) {
+        const long long left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) break;
+        const long long slice = std::min<long long>(left, child.progress ? 200 : INT_MAX);
+        if (proc.waitForFinished(static_cast<int>(slice)) || proc.state() == QProcess::NotRunning) {
+            finished = true;
+            break;
+        }
+        if (child.progress && child.progress()) deadline = Clock::now() + child.limit;
+    }
+    if (!finished) {
         result.timed_out = true;
         result.error = "timed out after " + std::to_string(limit_ms / 1000) + " seconds";
 #ifndef _WIN32

@@ -37,13 +37,6 @@ fs::path fake_soffice(const fs::path& dir, const std::string& body) {
     return p;
 }
 
-std::vector<std::string> lines_of(const fs::path& p) {
-    std::vector<std::string> out;
-    std::ifstream in(p);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
 std::string failure_of(const fs::path& docx, const PdfOptions& o = {}) {
     try {
         export_pdf(docx, o);
@@ -67,15 +60,6 @@ std::string url_path(std::string url) {
         }
     }
     return out;
-}
-
-bool alive(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    if (!stat) return false;
-    std::string line;
-    std::getline(stat, line);
-    size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
 class PdfConversion : public ::testing::Test {
@@ -114,13 +98,13 @@ TEST_F(PdfConversion, ConverterGetsAnArgumentVectorAndAProfileOfItsOwn) {
     ASSERT_EQ(find_libreoffice(), tmp / "bin" / "soffice");
 
     EXPECT_EQ(failure_of(docx), std::string(PDF_FAILED) + "\nLibreOffice: conversion produced no file");
-    auto args = lines_of(record);
+    auto args = test::file_lines(record);
     ASSERT_EQ(args.size(), 7u);
     EXPECT_EQ(args[0].rfind("-env:UserInstallation=file:///", 0), 0u) << args[0];
     EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.end()),
               (std::vector<std::string>{"--headless", "--convert-to", "pdf", "--outdir", folder.string(),
                                         docx.string()}));
-    EXPECT_EQ(lines_of(seen), std::vector<std::string>{"yes"});
+    EXPECT_EQ(test::file_lines(seen), std::vector<std::string>{"yes"});
     fs::path profile = url_path(args[0].substr(std::string("-env:UserInstallation=").size()));
     EXPECT_EQ(profile.parent_path(), fs::temp_directory_path().lexically_normal());
     EXPECT_FALSE(fs::exists(profile)) << "the temporary profile is removed afterwards";
@@ -144,7 +128,7 @@ TEST_F(PdfConversion, SuccessIsThePdfWhateverTheExitCodeAndAnOldPdfNeverCounts) 
     fs::current_path(folder);
     failure_of(docx.filename(), {.libreoffice = std::vector<fs::path>{rec}});
     fs::current_path(cwd);
-    EXPECT_EQ(lines_of(record), std::vector<std::string>{docx.string()});
+    EXPECT_EQ(test::file_lines(record), std::vector<std::string>{docx.string()});
 }
 
 TEST_F(PdfConversion, ConverterThatHangsIsStoppedWithWhatItStarted) {
@@ -155,11 +139,11 @@ TEST_F(PdfConversion, ConverterThatHangsIsStoppedWithWhatItStarted) {
     auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(msg, std::string(PDF_FAILED) + "\nLibreOffice: timed out after 1 seconds");
     EXPECT_LT(took, 15s);
-    auto pids = lines_of(pidfile);
+    auto pids = test::file_lines(pidfile);
     ASSERT_EQ(pids.size(), 1u);
     pid_t sleeper = std::stoi(pids[0]);
-    for (int i = 0; i < 50 && alive(sleeper); ++i) std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(alive(sleeper)) << "the converter's own child outlived the time limit";
+    for (int i = 0; i < 50 && test::alive(sleeper); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(test::alive(sleeper)) << "the converter's own child outlived the time limit";
 }
 
 TEST_F(PdfConversion, ConverterThatCannotStartIsReported) {
@@ -169,6 +153,190 @@ TEST_F(PdfConversion, ConverterThatCannotStartIsReported) {
     std::string msg = failure_of(docx, {.libreoffice = std::vector<fs::path>{broken}});
     EXPECT_EQ(msg.rfind(std::string(PDF_FAILED) + "\nLibreOffice: ", 0), 0u) << msg;
     EXPECT_GT(msg.size(), std::string(PDF_FAILED).size() + 15) << "the system's reason follows";
+}
+
+TEST_F(PdfConversion, ABatchIsOneRunPerFolderAndEachDocumentHasItsOutcome) {
+    fs::path log = tmp / "log";
+    fs::path soffice = test::stand_in_soffice(tmp / "bin", log);
+    fs::path other = tmp / "other";
+    fs::create_directories(other);
+    std::vector<fs::path> docs = {folder / "A.docx", folder / "B_NOPDF.docx", other / "C.docx", folder / "D.docx"};
+    for (const auto& d : docs) atomic_write(d, "x");
+
+    auto out = export_pdfs(docs, {.word = false, .libreoffice = std::vector<fs::path>{soffice}});
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].pdf, folder / "A.pdf");
+    EXPECT_FALSE(out[1].pdf);
+    EXPECT_EQ(out[1].error, std::string(PDF_FAILED) + "\nLibreOffice: conversion produced no file");
+    EXPECT_EQ(out[2].pdf, other / "C.pdf");
+    EXPECT_EQ(out[3].pdf, folder / "D.pdf");
+    EXPECT_EQ(out[3].error, "");
+
+    // One LibreOffice start per folder, every document of the folder in it.
+    auto calls = test::file_lines(log / "calls");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_NE(calls[0].find(" --outdir " + folder.string() + " " + docs[0].string() + " " + docs[1].string() + " " +
+                            docs[3].string()),
+              std::string::npos)
+        << calls[0];
+    EXPECT_NE(calls[1].find(" --outdir " + other.string() + " " + docs[2].string()), std::string::npos) << calls[1];
+}
+
+TEST_F(PdfConversion, TheLimitCountsFromTheLastPdfOfABatch) {
+    // Six documents, a PDF every 0.4 s: 2.4 s in all, longer than the limit of
+    // 1.5 s, but never 1.5 s without a new PDF.
+    fs::path slow = fake_soffice(tmp / "slow", "for a in \"$@\"; do case $a in *.docx) sleep 0.4; "
+                                               "printf '%%PDF' > \"$6/$(basename \"$a\" .docx).pdf\";; esac; done");
+    std::vector<fs::path> docs;
+    for (int i = 0; i < 6; ++i) {
+        docs.push_back(folder / ("D" + std::to_string(i) + ".docx"));
+        atomic_write(docs.back(), "x");
+    }
+    auto out = export_pdfs(docs, {.limit = 1500ms, .word = false, .libreoffice = std::vector<fs::path>{slow}});
+    for (const auto& o : out) EXPECT_TRUE(o.pdf) << o.docx << ": " << o.error;
+}
+
+// ---------------------------------------------------------------- the warm converter
+
+// The converter's life cycle with a stand-in LibreOffice (test::stand_in_soffice).
+class WarmConverter : public ::testing::Test {
+   protected:
+    test::TempDir tmp;
+    fs::path log = tmp / "log";
+    fs::path soffice = test::stand_in_soffice(tmp / "bin", log);
+    fs::path docs = tmp / "docs";
+
+    PdfOptions options(std::chrono::milliseconds limit = 180s) {
+        return {.limit = limit, .word = false, .libreoffice = std::vector<fs::path>{soffice}};
+    }
+    fs::path doc(const std::string& name) {
+        fs::create_directories(docs);
+        atomic_write(docs / name, "x");
+        return docs / name;
+    }
+    std::vector<long> instances() {
+        std::vector<long> out;
+        for (const auto& l : test::file_lines(log / "instances")) out.push_back(std::stol(l));
+        return out;
+    }
+    std::vector<std::string> calls(const std::string& kind) {
+        std::vector<std::string> out;
+        for (const auto& l : test::file_lines(log / "calls"))
+            if (l.rfind(kind + " ", 0) == 0) out.push_back(l.substr(kind.size() + 1));
+        return out;
+    }
+    static void expect_converted(const std::vector<PdfOutcome>& out) {
+        for (const auto& o : out) {
+            EXPECT_TRUE(o.pdf) << o.docx << ": " << o.error;
+            if (o.pdf) EXPECT_EQ(read_file(*o.pdf), "%PDF");
+        }
+    }
+};
+
+TEST_F(WarmConverter, StartsOnceAndTakesEveryConversionAfter) {
+    PdfConverter c(tmp / "lo", options());
+    c.warm_up();  // returns at once; LibreOffice comes up in the background
+    ASSERT_TRUE(test::wait_until([&] { return instances().size() == 1; }));
+    EXPECT_TRUE(c.running());
+
+    auto first = c.convert({doc("A.docx"), doc("A_SUMMARY_TE.docx")});
+    expect_converted(first);
+    auto second = c.convert({doc("B.docx")});
+    expect_converted(second);
+    EXPECT_EQ(c.starts(), 1);
+    EXPECT_EQ(instances().size(), 1u);
+
+    // The instance: headless on a profile of its own, holding a document open.
+    const std::string profile = "-env:UserInstallation=file://" + (tmp / "lo" / "1" / "profile").string();
+    EXPECT_EQ(calls("start"), std::vector<std::string>{profile + " --headless --invisible --nologo --norestore " +
+                                                       (tmp / "lo" / "1" / "holder.docx").string()});
+    // Each conversion is handed to it on the same profile, the agreement and its summary together.
+    EXPECT_EQ(calls("convert"),
+              (std::vector<std::string>{profile + " --headless --convert-to pdf --outdir " + docs.string() + " " +
+                                            (docs / "A.docx").string() + " " + (docs / "A_SUMMARY_TE.docx").string(),
+                                        profile + " --headless --convert-to pdf --outdir " + docs.string() + " " +
+                                            (docs / "B.docx").string()}));
+}
+
+TEST_F(WarmConverter, StartsAgainWhenItHasDiedAndStartsAtTheFirstConversionWithoutWarmUp) {
+    PdfConverter c(tmp / "lo", options());
+    expect_converted(c.convert({doc("A.docx")}));
+    ASSERT_EQ(instances().size(), 1u) << "the first conversion started it";
+    ::kill(static_cast<pid_t>(instances()[0]), SIGKILL);
+    ASSERT_TRUE(test::wait_until([&] { return !c.running(); }));
+
+    expect_converted(c.convert({doc("B.docx")}));
+    EXPECT_EQ(c.starts(), 2);
+    ASSERT_EQ(instances().size(), 2u);
+    EXPECT_TRUE(test::alive(instances()[1]));
+}
+
+TEST_F(WarmConverter, AHangEndsItAndTheNextConversionStartsAfresh) {
+    PdfConverter c(tmp / "lo", options(1500ms));
+    expect_converted(c.convert({doc("A.docx")}));
+    atomic_write(log / "hang", "");
+    auto hung = c.convert({doc("B.docx"), doc("B_SUMMARY_EN.docx")});
+    ASSERT_EQ(hung.size(), 2u);
+    for (const auto& o : hung) EXPECT_EQ(o.error, std::string(PDF_FAILED) + "\nLibreOffice: timed out after 1 seconds");
+    EXPECT_FALSE(c.running());
+    EXPECT_TRUE(test::wait_until([&] { return !test::alive(instances()[0]); }, 5000));
+
+    fs::remove(log / "hang");
+    expect_converted(c.convert({doc("C.docx")}));
+    EXPECT_EQ(c.starts(), 2);
+}
+
+TEST_F(WarmConverter, EndsWithTheConverterAndWithItsOwner) {
+    {
+        PdfConverter c(tmp / "lo", options());
+        c.warm_up();
+        ASSERT_TRUE(test::wait_until([&] { return instances().size() == 1; }));
+        c.shutdown();
+        EXPECT_FALSE(c.running());
+        EXPECT_TRUE(test::wait_until([&] { return !test::alive(instances()[0]); }, 5000));
+        // After shutdown a conversion still works, without keeping LibreOffice.
+        expect_converted(c.convert({doc("A.docx")}));
+        EXPECT_EQ(c.starts(), 1);
+        EXPECT_FALSE(c.running());
+    }
+    {
+        PdfConverter c(tmp / "lo", options());
+        c.warm_up();
+        ASSERT_TRUE(test::wait_until([&] { return instances().size() == 2; }));
+    }
+    EXPECT_TRUE(test::wait_until([&] { return !test::alive(instances()[1]); }, 5000)) << "the destructor ends it";
+
+    // An owner that dies without a word (killed) takes it along.
+    EXPECT_EXIT(
+        {
+            PdfConverter c(tmp / "lo", options());
+            c.warm_up();
+            test::wait_until([&] { return instances().size() == 3; });
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_EQ(instances().size(), 3u);
+    EXPECT_TRUE(test::wait_until([&] { return !test::alive(instances()[2]); }, 5000))
+        << "LibreOffice outlived the program that started it";
+}
+
+TEST_F(WarmConverter, ConvertersAliveAtOnceUseProfilesOfTheirOwn) {
+    PdfConverter a(tmp / "lo", options()), b(tmp / "lo", options());
+    a.warm_up();
+    b.warm_up();
+    ASSERT_TRUE(test::wait_until([&] { return instances().size() == 2; }));
+    auto starts = calls("start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NE(starts[0].substr(0, starts[0].find(' ')), starts[1].substr(0, starts[1].find(' ')));
+}
+
+TEST_F(WarmConverter, WithoutLibreOfficeNothingStartsAndTheMessageIsTheFixedLine) {
+    PdfConverter c(tmp / "lo", {.word = false, .libreoffice = std::vector<fs::path>{tmp / "nowhere" / "soffice"}});
+    c.warm_up();
+    auto out = c.convert({doc("A.docx")});
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].error, std::string(PDF_FAILED));
+    EXPECT_EQ(c.starts(), 0);
 }
 
 // ---------------------------------------------------------------- real LibreOffice
@@ -253,6 +421,34 @@ TEST_F(PdfLibreOffice, OpensWhatTheLayerWritesForTheSummary) {
     EXPECT_NE(text.find("BANNERMARK"), std::string::npos) << text;
     EXPECT_NE(text.find("TELUGUMARK"), std::string::npos) << text;
     EXPECT_NE(text.find("Page 1 of 1"), std::string::npos) << text;
+}
+
+// Whether any process runs with `text` in its command line.
+bool process_with(const std::string& text) {
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::ifstream in(e.path() / "cmdline");
+        std::string cmd((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (cmd.find(text) != std::string::npos && test::alive(std::atol(e.path().filename().c_str()))) return true;
+    }
+    return false;
+}
+
+TEST_F(PdfLibreOffice, TwoConversionsThroughOneWarmInstance) {
+    fs::path lo = tmp / "lo";
+    {
+        PdfConverter c(lo, {.word = false});
+        c.warm_up();
+        auto first = c.convert({rental(PageSetup{}, "FIRST.docx"), rental(PageSetup{}, "FIRST_SUMMARY.docx")});
+        auto second = c.convert({rental(PageSetup{}, "SECOND.docx")});
+        for (const auto& o : {first[0], first[1], second[0]}) {
+            ASSERT_TRUE(o.pdf) << o.error;
+            EXPECT_NE(run("pdftotext " + quoted(*o.pdf) + " -").find("RENTAL AGREEMENT"), std::string::npos) << *o.pdf;
+        }
+        EXPECT_EQ(c.starts(), 1) << "one LibreOffice for both conversions";
+        EXPECT_TRUE(c.running());
+        EXPECT_TRUE(process_with(lo.string()));
+    }
+    EXPECT_FALSE(process_with(lo.string())) << "LibreOffice is left running";
 }
 
 TEST_F(PdfLibreOffice, ConvertsWhileAnotherLibreOfficeIsRunning) {

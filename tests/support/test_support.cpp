@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "core/fileutil.h"
 #include "core/textutil.h"
@@ -229,6 +230,59 @@ Values expect_complete_sample(const AgreementType& t) {
     EXPECT_EQ(s["exec_date"], dmy(today()));
     EXPECT_EQ(t.check(s), std::vector<std::string>{});
     return s;
+}
+
+fs::path stand_in_soffice(const fs::path& dir, const fs::path& log) {
+    fs::create_directories(dir);
+    fs::create_directories(log);
+    const std::string l = shell_quote(log.string());
+    fs::path p = dir / "soffice";
+    atomic_write(p, "#!/bin/sh\n"
+                    "log=" + l + "\n"
+                    "case \" $* \" in\n"
+                    "*\" --convert-to \"*)\n"
+                    "  echo \"convert $*\" >> \"$log/calls\"\n"
+                    "  if [ -e \"$log/hang\" ]; then exec sleep 60; fi\n"
+                    "  out=; prev=\n"
+                    "  for a in \"$@\"; do\n"
+                    "    [ \"$prev\" = --outdir ] && out=$a\n"
+                    "    case $a in *NOPDF*) ;; *.docx) printf '%%PDF' > \"$out/$(basename \"$a\" .docx).pdf\" ;; esac\n"
+                    "    prev=$a\n"
+                    "  done ;;\n"
+                    "*)\n"
+                    "  echo \"start $*\" >> \"$log/calls\"\n"
+                    "  echo $$ >> \"$log/instances\"\n"
+                    "  for a in \"$@\"; do last=$a; done\n"
+                    "  : > \"$(dirname \"$last\")/.~lock.$(basename \"$last\")#\"\n"
+                    "  exec sleep 600 ;;\n"
+                    "esac\n");
+    fs::permissions(p, fs::perms::owner_all);
+    return p;
+}
+
+std::vector<std::string> file_lines(const fs::path& path) {
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+bool alive(long pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    if (!stat) return false;
+    std::string line;
+    std::getline(stat, line);
+    size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+bool wait_until(const std::function<bool()>& done, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 }  // namespace vellumark::test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,5 +108,22 @@ struct FieldSpec {
 };
 // Checks each listed field of `t`: label, kind, fixed requirement (and no condition), default, hint.
 void expect_fields(const AgreementType& t, const std::vector<FieldSpec>& rows);
+// A stand-in for LibreOffice's `soffice`, written as `dir`/soffice, that keeps
+// its records in the folder `log`:
+// - called with --convert-to it appends "convert" and its arguments to
+//   log/calls and writes "%PDF" as the PDF of every .docx argument into the
+//   --outdir folder; while a file log/hang exists it hangs instead, and a
+//   .docx whose name holds "NOPDF" gets no PDF;
+// - called otherwise it acts as a running instance: appends "start" and its
+//   arguments to log/calls and its process id to log/instances, leaves the
+//   mark of an opened document beside its last argument (.~lock.NAME#, as
+//   LibreOffice does), and sleeps until it is killed.
+std::filesystem::path stand_in_soffice(const std::filesystem::path& dir, const std::filesystem::path& log);
+// The lines of a text file (none when it is missing).
+std::vector<std::string> file_lines(const std::filesystem::path& path);
+// Whether process `pid` runs (a zombie does not).
+bool alive(long pid);
+// Waits up to `ms` for `done` to hold; whether it did.
+bool wait_until(const std::function<bool()>& done, int ms = 20000);
 
 }  // namespace vellumark::test
