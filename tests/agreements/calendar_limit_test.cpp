@@ -42,8 +42,9 @@ TEST(CalendarLimit, ComputedDatesPastTheYear9999AreFlaggedAndRefused) {
         for (const Para* p : test::paras(doc))
             for (const vellumark::Run& r : p->runs) {
                 flagged |= r.invalid && r.field == c.key && r.text.find("9999") != std::string::npos;
-                if (std::string(c.type) == "rental")  // the loan's first instalment is 31-12-9999 itself
+                if (std::string(c.type) == "rental") {  // the loan's first instalment is 31-12-9999 itself
                     EXPECT_EQ(r.text.find("31st December, 9999"), std::string::npos) << "a clamped date is printed";
+                }
             }
         EXPECT_TRUE(flagged);
     }

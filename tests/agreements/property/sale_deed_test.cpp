@@ -207,8 +207,11 @@ TEST(SaleDeedDocument, PaymentsStandUnnumberedUnderTheReceiptClause) {
                         "following manner:");
     ASSERT_NE(at, all.end());
     // The receipt clause goes to the next page with its first payment rather than stand alone.
-    for (const Para* p : paras(doc))
-        if (para_text(*p).rfind("That the VENDOR hereby admits", 0) == 0) EXPECT_TRUE(p->keep_with_next);
+    for (const Para* p : paras(doc)) {
+        if (para_text(*p).rfind("That the VENDOR hereby admits", 0) == 0) {
+            EXPECT_TRUE(p->keep_with_next);
+        }
+    }
     const std::string today = short_date(start_date());
     const std::string earlier = short_date(add_months(start_date(), -2));
     EXPECT_EQ(std::vector<std::string>(at + 1, at + 6),
