@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     SetConsoleOutputCP(CP_UTF8);
 #endif
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = vellumark::platform::arguments(argc, argv);
     if (vellumark::cli::is_cli(args)) return vellumark::cli::run(args, std::cout, std::cerr);
 #ifdef VELLUMARK_NO_GUI
     if (args.empty() || args[0] == "--screenshot") {

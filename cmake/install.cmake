@@ -2,8 +2,9 @@
 #
 # The program reads its pictures from assets/ beside itself, so the installed
 # layout keeps them there:
-#   Windows:  <prefix>/vellumark.exe, <prefix>/assets/..., the Qt DLLs (windeployqt)
-#   Linux:    <prefix>/lib/vellumark/vellumark, <prefix>/lib/vellumark/assets/...,
+#   Windows:  <prefix>/vellumark.exe (the window), <prefix>/vellumark.com (the same
+#             program for the command prompt), icon.ico, assets/..., the Qt DLLs (windeployqt)
+#   Linux:    <prefix>/lib/vellumark/vellumark, icon.ico and assets/... beside it,
 #             <prefix>/bin/vellumark (a link to it), and the fontconfig rule that
 #             sets Urdu in a Naskh face in <prefix>/share/fontconfig/conf.avail.
 # Run from there, the self-test reports "frozen": true (no CMakeCache.txt near it).
@@ -16,6 +17,10 @@ else()
 endif()
 
 install(TARGETS vellumark RUNTIME DESTINATION ${VELLUMARK_INSTALL_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/app/icon.ico DESTINATION ${VELLUMARK_INSTALL_DIR})
+if(TARGET vellumark_console)
+  install(TARGETS vellumark_console RUNTIME DESTINATION ${VELLUMARK_INSTALL_DIR})
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${VELLUMARK_INSTALL_DIR}/assets)
 
 if(WIN32)
@@ -61,16 +66,14 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${CMAKE_SOURCE_DIR}/scripts/debian/postinst;${CMAKE_SOURCE_DIR}/scripts/debian/prerm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# NSIS: a Start-menu entry "Vellumark" and the program's icon where it has one.
+# NSIS: a Start-menu entry "Vellumark" opening the window, and the program's icon.
 set(CPACK_NSIS_DISPLAY_NAME "Vellumark")
 set(CPACK_NSIS_PACKAGE_NAME "Vellumark")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "vellumark.exe")
 set(CPACK_NSIS_MENU_LINKS "vellumark.exe" "Vellumark")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-if(EXISTS ${CMAKE_SOURCE_DIR}/assets/icon.ico)
-  set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/assets/icon.ico)
-  set(CPACK_NSIS_MUI_UNIICON ${CMAKE_SOURCE_DIR}/assets/icon.ico)
-endif()
+set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/app/icon.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_SOURCE_DIR}/app/icon.ico)
 if(WIN32)
   set(CPACK_GENERATOR NSIS)
 else()

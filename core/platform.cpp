@@ -10,6 +10,7 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <cwchar>
 #else
@@ -33,9 +34,17 @@ fs::path& program_dir_storage() {
 }  // namespace
 
 std::optional<std::string> env(const char* name) {
+#ifdef _WIN32
+    // The wide environment: the ANSI one cannot hold every folder name.
+    std::wstring wname;
+    for (const char* c = name; *c; ++c) wname += static_cast<wchar_t>(static_cast<unsigned char>(*c));
+    if (const wchar_t* w = _wgetenv(wname.c_str())) return path_utf8(fs::path(std::wstring(w)));
+    return std::nullopt;
+#else
     const char* v = std::getenv(name);
     if (!v) return std::nullopt;
     return std::string(v);
+#endif
 }
 
 fs::path home_dir() {
@@ -81,6 +90,19 @@ fs::path executable_dir(const char* argv0) {
         if (!ec) return fs::weakly_canonical(p, ec).parent_path();
     }
     return fs::current_path(ec);
+}
+
+std::vector<std::string> arguments(int argc, char** argv) {
+#ifdef _WIN32
+    int n = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n)) {
+        std::vector<std::string> out;
+        for (int i = 1; i < n; ++i) out.push_back(path_utf8(fs::path(std::wstring(wide[i]))));
+        LocalFree(wide);
+        return out;
+    }
+#endif
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
 void make_dpi_aware() {

@@ -32,6 +32,11 @@ void set_program_dir(const std::filesystem::path& dir);
 // operating system's own record of it where there is one).
 std::filesystem::path executable_dir(const char* argv0);
 
+// The program's arguments (argv[1] on) in UTF-8. On Windows they are read from
+// the wide command line: argv there is in the ANSI code page, which cannot hold
+// every name (a draft named in Telugu, say).
+std::vector<std::string> arguments(int argc, char** argv);
+
 // Makes the process system-DPI-aware on Windows; nothing elsewhere.
 void make_dpi_aware();
 
@@ -70,8 +75,10 @@ struct ChildResult {
 };
 
 // Runs `child` without a console window (Windows) and waits for it. At the
-// limit the child is stopped together with the processes it started (on
-// Windows only the child itself). Never throws for a child that fails.
+// limit the child is stopped together with the processes it started (Linux:
+// its own process group; Windows: a job object that kills on close, which
+// also ends them should this process end first). Never throws for a child
+// that fails.
 ChildResult run_child(const Child& child);
 
 // A program left running in the background and tied to this process: it is

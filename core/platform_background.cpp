@@ -10,8 +10,7 @@
 #include "core/platform.h"
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "core/platform_win.h"
 #else
 #include <cerrno>
 #include <csignal>
@@ -29,13 +28,8 @@ namespace vellumark::platform {
 
 namespace {
 
-std::wstring wide(const std::string& s) {
-    if (s.empty()) return {};
-    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-    return w;
-}
+using win::last_error;
+using win::wide;
 
 // One argument quoted the way the C runtime's command-line parser reads it
 // back: backslashes are literal except before a double quote.
@@ -65,24 +59,6 @@ void append_quoted(std::wstring& line, const std::wstring& arg) {
     line += L'"';
 }
 
-std::string last_error() {
-    DWORD code = GetLastError();
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string out;
-    if (text) {
-        int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-        if (n > 1) {
-            out.resize(static_cast<size_t>(n - 1));
-            WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), n, nullptr, nullptr);
-        }
-        LocalFree(text);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) out.pop_back();
-    return out.empty() ? "error " + std::to_string(code) : out;
-}
-
 }  // namespace
 
 struct Background::Impl {
@@ -93,17 +69,8 @@ struct Background::Impl {
 
 Background::Background(const std::filesystem::path& program, const std::vector<std::string>& args)
     : impl_(std::make_unique<Impl>()) {
-    // The job handle is not inheritable (no security attributes), so only this
-    // process holds it, and its end closes the job.
-    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    HANDLE job = win::kill_on_close_job();
     if (!job) throw std::runtime_error(last_error());
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
-        std::string why = last_error();
-        CloseHandle(job);
-        throw std::runtime_error(why);
-    }
 
     const std::wstring exe = program.wstring();
     std::wstring line;

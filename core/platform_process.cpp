@@ -10,10 +10,8 @@
 #include "core/platform.h"
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/platform_win.h"
+#include <tlhelp32.h>
 #else
 #include <signal.h>
 #include <unistd.h>
@@ -25,6 +23,46 @@ namespace {
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString qpath(const std::filesystem::path& p) { return qs(path_utf8(p)); }
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+#ifdef _WIN32
+// Owns a handle; closing a kill-on-close job ends what is still in it.
+struct OwnedHandle {
+    HANDLE h = nullptr;
+    OwnedHandle() = default;
+    explicit OwnedHandle(HANDLE handle) : h(handle) {}
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+    ~OwnedHandle() { reset(); }
+    void reset() {
+        if (h) CloseHandle(h);
+        h = nullptr;
+    }
+};
+
+// Resumes the only thread of a process that was started suspended.
+bool resume_suspended(DWORD pid) {
+    OwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    if (snapshot.h == INVALID_HANDLE_VALUE) {
+        snapshot.h = nullptr;
+        return false;
+    }
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    if (!Thread32First(snapshot.h, &entry)) return false;
+    do {
+        if (entry.th32OwnerProcessID != pid) continue;
+        OwnedHandle thread(OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID));
+        return thread.h && ResumeThread(thread.h) != static_cast<DWORD>(-1);
+    } while (Thread32Next(snapshot.h, &entry));
+    return false;
+}
+
+// Puts a process into `job`; false when the system refuses.
+bool join_job(HANDLE job, DWORD pid) {
+    OwnedHandle process(OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, pid));
+    return process.h && AssignProcessToJobObject(job, process.h);
+}
+#endif
 }  // namespace
 
 ChildResult run_child(const Child& child) {
@@ -43,8 +81,16 @@ ChildResult run_child(const Child& child) {
     }
     proc.setStandardInputFile(QProcess::nullDevice());
 #ifdef _WIN32
-    proc.setCreateProcessArgumentsModifier(
-        [](QProcess::CreateProcessArguments* a) { a->flags |= CREATE_NO_WINDOW; });
+    // The child starts suspended and runs only once it is in a job that kills
+    // on close, so that stopping it at the limit, or this process ending, also
+    // ends what it started (LibreOffice's launcher runs the real program as its
+    // child). Without a job (the system refused one) it runs as a plain child.
+    OwnedHandle job(win::kill_on_close_job());
+    const bool suspended = job.h != nullptr;
+    proc.setCreateProcessArgumentsModifier([suspended](QProcess::CreateProcessArguments* a) {
+        a->flags |= CREATE_NO_WINDOW;
+        if (suspended) a->flags |= CREATE_SUSPENDED;
+    });
 #else
     // A process group of its own, so that stopping it at the limit also stops
     // what it started (LibreOffice's launcher runs the real program as a child).
@@ -60,6 +106,18 @@ ChildResult run_child(const Child& child) {
         }
         return result;
     }
+#ifdef _WIN32
+    if (suspended) {
+        const auto pid = static_cast<DWORD>(proc.processId());
+        if (!join_job(job.h, pid)) job.reset();
+        if (!resume_suspended(pid)) {
+            result.error = "could not be started: " + win::last_error();
+            proc.kill();
+            proc.waitForFinished(5'000);
+            return result;
+        }
+    }
+#endif
     result.started = true;
     const auto limit_ms = child.limit.count();
     using Clock = std::chrono::steady_clock;
@@ -78,7 +136,9 @@ ChildResult run_child(const Child& child) {
     if (!finished) {
         result.timed_out = true;
         result.error = "timed out after " + std::to_string(limit_ms / 1000) + " seconds";
-#ifndef _WIN32
+#ifdef _WIN32
+        if (job.h) TerminateJobObject(job.h, 1);
+#else
         // The child is not reaped yet, so its group id still belongs to it.
         ::kill(-static_cast<pid_t>(proc.processId()), SIGKILL);
 #endif

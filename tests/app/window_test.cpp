@@ -435,6 +435,42 @@ TEST_F(WindowTest, TheSummaryTravelsWithTheAgreementAndStaysDocxWithoutAConverte
                                                           "(2)_SUMMARY_TE.docx   in " + (tmp_ / "out").string()));
 }
 
+// The window keeps one LibreOffice warm (a stand-in here): started when the
+// window is told to keep it warm with "Also export PDF" on, handed every
+// later conversion, and ended when the window closes.
+TEST_F(WindowTest, OneWarmConverterServesEveryGenerationAndEndsWithTheWindow) {
+    const auto log = tmp_ / "log";
+    const auto soffice = test::stand_in_soffice(tmp_ / "bin", log);
+    app_->fill_sample();
+    app_->settings().output_dir = (tmp_ / "out").string();
+    app_->set_pdf_options({.word = false, .libreoffice = std::vector<std::filesystem::path>{soffice}});
+    app_->open_box()->setChecked(false);
+    app_->pdf_box()->setChecked(true);
+
+    app_->keep_converter_warm();
+    ASSERT_TRUE(test::wait_until([&] { return test::file_lines(log / "instances").size() == 1; }, 10'000))
+        << "started in the background as the window opens";
+    const long instance = std::stol(test::file_lines(log / "instances")[0]);
+    EXPECT_TRUE(app_->converter().running());
+
+    const std::string stem = "RENTAL_AGREEMENT_POTHULA_HARISH_KUMAR_" + dmy(today());
+    for (int i = 0; i < 2; ++i) {
+        app_->generate();
+        ASSERT_TRUE(wait_for_conversion(*app_));
+    }
+    EXPECT_TRUE(prompter_->warnings.empty());
+    EXPECT_TRUE(std::filesystem::exists(tmp_ / "out" / (stem + ".pdf")));
+    EXPECT_TRUE(std::filesystem::exists(tmp_ / "out" / (stem + "(2).pdf")));
+    EXPECT_EQ(app_->converter().starts(), 1) << "one LibreOffice start for both generations";
+    int handed = 0;
+    for (const auto& l : test::file_lines(log / "calls")) handed += l.rfind("convert ", 0) == 0;
+    EXPECT_EQ(handed, 2);
+
+    app_->close();
+    EXPECT_FALSE(app_->converter().running());
+    EXPECT_TRUE(test::wait_until([&] { return !test::alive(instance); }, 10'000)) << "no LibreOffice outlives the window";
+}
+
 TEST(WindowSettings, AnUnknownSummaryLanguageShowsEnglish) {
     TempDir tmp;
     Folders f;

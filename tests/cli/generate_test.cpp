@@ -27,12 +27,15 @@ class CliGenerate : public ::testing::Test {
     test::TempDir tmp;
 
     // A rental draft: the sample with `overrides`.
-    fs::path draft(const Values& overrides = {}) {
-        const AgreementType& t = test::type_of("rental");
+    fs::path draft(const Values& overrides = {}) { return draft_of("rental", "draft.json", overrides); }
+
+    // A draft of any type: its sample with `overrides`, saved as `name`.
+    fs::path draft_of(const std::string& key, const std::string& name, const Values& overrides = {}) {
+        const AgreementType& t = test::type_of(key);
         std::vector<std::string> order;
         for (const auto& f : t.fields()) order.push_back(f.key);
-        fs::path p = tmp / "draft.json";
-        atomic_write(p, draft_json("rental", order, test::sampled(t, overrides)));
+        fs::path p = tmp / name;
+        atomic_write(p, draft_json(key, order, test::sampled(t, overrides)));
         return p;
     }
 
@@ -134,6 +137,48 @@ TEST_F(CliGenerate, WritesTheDocxAndItsPdfThenTheSecondNames) {
     EXPECT_GT(fs::file_size(out / today_name(stem, 1, ".pdf")), 1000u);
     auto again = generate({draft().string(), "--out", out.string()});
     EXPECT_EQ(lines(again.out), std::vector<std::string>{(out / today_name(stem, 2)).string()});
+}
+
+// Several drafts in one call: a refused draft in the middle is reported with
+// its file name and the others are still generated, every PDF of the call goes
+// to one converter run, and the exit code is the refused draft's.
+TEST_F(CliGenerate, ABatchGoesOnPastARefusedDraftAndConvertsOnce) {
+    const fs::path log = tmp / "log";
+    const fs::path soffice = test::stand_in_soffice(tmp / "bin", log);
+    const fs::path a = draft_of("rental", "a.json");
+    const fs::path b = draft_of("rental", "b.json", {{"rent", "twelve thousand"}});
+    const fs::path c = draft_of("loan", "c.json");
+    const fs::path out = tmp / "out";
+    auto r = generate({a.string(), b.string(), c.string(), "--out", out.string(), "--pdf"},
+                      soffice.parent_path().string() + ":/usr/bin:/bin");
+    EXPECT_EQ(r.code, 1) << r.err;
+
+    const std::vector<std::string> err = lines(r.err);
+    ASSERT_GE(err.size(), 6u) << r.err;
+    EXPECT_EQ(err[0], "[1/3] " + a.string());
+    EXPECT_EQ(err[1], "[2/3] " + b.string());
+    EXPECT_EQ(err[2], b.string() + ": These fields have invalid values:");
+    EXPECT_EQ(err[err.size() - 3], "[3/3] " + c.string());
+    EXPECT_EQ(err[err.size() - 2], "Converting 2 documents to PDF\u2026");
+    EXPECT_EQ(err.back(), "1 of 3 drafts not generated: " + b.string());
+
+    // Two agreements, each with its PDF, printed in the order of the drafts.
+    const std::vector<std::string> written = lines(r.out);
+    ASSERT_EQ(written.size(), 4u) << r.out;
+    EXPECT_EQ(fs::path(written[0]).filename(), today_name("RENTAL_AGREEMENT_POTHULA_HARISH_KUMAR"));
+    EXPECT_EQ(fs::path(written[1]).parent_path(), out);
+    EXPECT_EQ(fs::path(written[2]), pdf_path_for(written[0]));
+    EXPECT_EQ(fs::path(written[3]), pdf_path_for(written[1]));
+    for (const auto& w : written) EXPECT_TRUE(fs::exists(w)) << w;
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(out)) ++files;
+    EXPECT_EQ(files, 4) << "nothing of the refused draft";
+
+    // One converter run for both agreements.
+    const auto calls = test::file_lines(log / "calls");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].find(written[0]), std::string::npos);
+    EXPECT_NE(calls[0].find(written[1]), std::string::npos);
 }
 
 TEST_F(CliGenerate, BadCommandLinesDraftsAndFolders) {

@@ -26,6 +26,7 @@ cmake --install "$build" --prefix "$work/root" >/dev/null
 program="$work/root/lib/vellumark/vellumark"
 [ -x "$program" ] || { echo "FAIL: $program was not installed"; exit 1; }
 [ -f "$work/root/lib/vellumark/assets/summary/calendar.png" ] || { echo "FAIL: the summary icons were not installed"; exit 1; }
+[ -f "$work/root/lib/vellumark/icon.ico" ] || { echo "FAIL: the window icon was not installed beside the program"; exit 1; }
 [ -f "$work/root/share/fontconfig/conf.avail/99-vellumark-urdu.conf" ] || { echo "FAIL: the fontconfig rule was not installed"; exit 1; }
 "$work/root/bin/vellumark" --selftest "$work/installed.json" >/dev/null
 check_report "cmake --install" "$work/installed.json"
