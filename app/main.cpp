@@ -70,6 +70,7 @@ int screenshot(int argc, char** argv, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vellumark::platform::keep_freed_memory();
     vellumark::platform::make_dpi_aware();
     vellumark::platform::set_program_dir(vellumark::platform::executable_dir(argc > 0 ? argv[0] : nullptr));
 #ifdef _WIN32

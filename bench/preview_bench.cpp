@@ -17,6 +17,7 @@
 #include "agreements/base.h"
 #include "app/preview_canvas.h"
 #include "app/qt_measurer.h"
+#include "core/platform.h"
 
 namespace vellumark {
 namespace {
@@ -142,6 +143,7 @@ BENCHMARK(BM_PaintAllPages)->Unit(benchmark::kMillisecond);
 }  // namespace vellumark
 
 int main(int argc, char** argv) {
+    vellumark::platform::keep_freed_memory();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -17,6 +17,7 @@
 #include "agreements/base.h"
 #include "app/generation.h"
 #include "core/exporter.h"
+#include "core/platform.h"
 #include "core/setup.h"
 
 namespace vellumark {
@@ -169,4 +170,11 @@ BENCHMARK(BM_WriteRentalFittings)->Arg(25000)->Arg(100000)->Unit(benchmark::kMil
 }  // namespace
 }  // namespace vellumark
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    vellumark::platform::keep_freed_memory();  // as the program does
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -103,6 +107,15 @@ std::vector<std::string> arguments(int argc, char** argv) {
     }
 #endif
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void keep_freed_memory() {
+#if defined(__GLIBC__)
+    // Blocks up to 8 MiB come from the heap rather than their own mapping, and
+    // up to 64 MiB freed at the top of the heap stay with the program.
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 void make_dpi_aware() {

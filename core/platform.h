@@ -37,6 +37,14 @@ std::filesystem::path executable_dir(const char* argv0);
 // every name (a draft named in Telugu, say).
 std::vector<std::string> arguments(int argc, char** argv);
 
+// Lets the memory allocator keep freed memory for the next document instead of
+// handing it back to the system at once (glibc; nothing elsewhere). Writing a
+// document allocates and frees a few hundred kilobytes at a time (zlib's
+// tables, the XML tree); handed back each time, every page is faulted in
+// afresh on the next document, which cost several times the writing itself
+// here. Called first thing by main() and by the benchmarks.
+void keep_freed_memory();
+
 // Makes the process system-DPI-aware on Windows; nothing elsewhere.
 void make_dpi_aware();
 
