@@ -60,4 +60,18 @@ inline void wait_ms(int ms) {
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Waits until the window's pending refresh has run (however slow the machine),
+// then lets the events it caused settle.
+template <class Window>
+bool wait_for_refresh(Window& app, int ms = 10'000) {
+    QElapsedTimer t;
+    t.start();
+    while (app.refresh_pending()) {
+        if (t.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QApplication::processEvents();
+    return true;
+}
+
 }  // namespace vellumark::ui

@@ -105,7 +105,7 @@ TEST_F(WindowTest, ABurstOfTypingRefreshesOnce) {
     EXPECT_TRUE(app_->refresh_pending());
     EXPECT_EQ(app_->active(), std::optional<std::string>("ll_name"));
     EXPECT_EQ(app_->field_tick("ll_name")->text(), QString::fromUtf8("\u2713")) << "the tick follows at once";
-    wait_ms(250);
+    ASSERT_TRUE(wait_for_refresh(*app_));
     EXPECT_EQ(app_->rebuilds(), before + 1);
     EXPECT_EQ(app_->get_values()["ll_name"], "RAVIK");
 }
@@ -162,7 +162,7 @@ TEST_F(WindowTest, ConditionalRequirementFollowsAtTheNextRefresh) {
     EXPECT_EQ(app_->field_label("detail")->text(), "Detail");
     app_->type_value("more", "Yes");
     EXPECT_EQ(app_->field_label("detail")->text(), "Detail") << "not at the keystroke";
-    wait_ms(250);
+    ASSERT_TRUE(wait_for_refresh(*app_));
     EXPECT_EQ(app_->field_label("detail")->text(), "Detail *");
     EXPECT_EQ(app_->count_text(), "0 of 9 required fields");
 }
