@@ -45,6 +45,10 @@ class AgreementType {
     // The blocks as printed: the first-page stamp space, then build().
     virtual Blocks document(const Values& values, const PageSetup& setup) const;
     virtual std::string file_stem(const Values& values) const;
+    // The English role the Customer Summary gives the party of the form group
+    // `group_title` when these values call it otherwise than the group's title
+    // does; base: "" (the title, up to its first parenthesis).
+    virtual std::string summary_role(std::string_view group_title, const Values& values) const;
 
     // defaults() overlaid by `values` (keys that are not fields are dropped).
     Values with_defaults(const Values& values) const;

@@ -3,7 +3,12 @@
 namespace vellumark {
 
 SummarySource summary_source(const AgreementType& type) {
-    return {.key = type.key, .title = type.title, .groups = type.groups};
+    return {.key = type.key,
+            .title = type.title,
+            .groups = type.groups,
+            .party_role = [&type](std::string_view group_title, const Values& values) {
+                return type.summary_role(group_title, values);
+            }};
 }
 
 Summary build_summary(const AgreementType& type, const Values& values, std::string_view lang) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "agreements/base.h"
+#include "agreements/summary_builders.h"
 #include "app/generation.h"
 #include "app/selftest.h"
 #include "core/exporter.h"
@@ -25,6 +26,7 @@ struct Options {
     std::optional<std::string> settings;
     std::optional<std::string> out;
     std::optional<std::string> summary;  // the Customer Summary's language code
+    std::optional<std::string> lang;     // the language of `summary`
     bool pdf = false;
     std::string bad;  // the first option that could not be read
 };
@@ -45,6 +47,8 @@ Options parse_options(const std::vector<std::string>& args, size_t from) {
         else if (a.rfind("--out=", 0) == 0) o.out = a.substr(6);
         else if (a == "--summary") value(o.summary);
         else if (a.rfind("--summary=", 0) == 0) o.summary = a.substr(10);
+        else if (a == "--lang") value(o.lang);
+        else if (a.rfind("--lang=", 0) == 0) o.lang = a.substr(7);
         else if (a == "--pdf") o.pdf = true;
         else if (a.size() > 1 && a[0] == '-' && o.bad.empty()) o.bad = "unknown option " + a;
         else o.positional.push_back(a);
@@ -140,6 +144,29 @@ bool summary_language(const std::string& code) {
     for (const auto& l : summary::LANGS)
         if (l.code == code) return true;
     return false;
+}
+
+// The Customer Summary a draft makes, as the builders give it; no file is written.
+int cmd_summary(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.positional.size() != 1) return usage_error(err, "summary needs one draft file");
+    std::string format = o.format.value_or("json");
+    if (format != "json" && format != "text") return usage_error(err, "--format is json or text");
+    std::string lang = o.lang.value_or("en");
+    if (!summary_language(lang)) return usage_error(err, "--lang is en, te, hi or ur");
+    auto loaded = load_draft(o.positional[0], err);
+    if (!loaded) return 1;
+    const AgreementType& t = *loaded->type;
+
+    Summary s;
+    try {
+        s = build_summary(t, loaded->values, lang);
+    } catch (const std::exception& e) {
+        err << "Could not make the summary of '" << t.key << "': " << describe_error(e) << "\n";
+        return 1;
+    }
+    if (format == "text") out << summary_to_text(s, lang);
+    else out << summary_to_json(s).dump(2, ' ', false, ojson::error_handler_t::replace) << "\n";
+    return 0;
 }
 
 // Exit codes of `generate`, from the least to the most severe: the most
@@ -295,6 +322,8 @@ std::string usage() {
            "  vellumark sample KEY                print a filled-in draft of one type\n"
            "  vellumark render DRAFT.json [--format json|text] [--settings FILE]\n"
            "                                      print the document a draft makes\n"
+           "  vellumark summary DRAFT.json [--lang en|te|hi|ur] [--format json|text]\n"
+           "                                      print the Customer Summary a draft makes\n"
            "  vellumark generate DRAFT.json... [--out DIR] [--pdf] [--summary en|te|hi|ur] [--settings FILE]\n"
            "                                      write each draft's Word document (and its PDF), and\n"
            "                                      the Customer Summary in that language beside it (as\n"
@@ -310,7 +339,8 @@ bool is_cli(const std::vector<std::string>& args) {
         if (a == "--selftest") return true;
     if (args.empty()) return false;
     const std::string& c = args[0];
-    return c == "types" || c == "sample" || c == "render" || c == "generate" || c == "help" || c == "--help" || c == "-h";
+    return c == "types" || c == "sample" || c == "render" || c == "summary" || c == "generate" || c == "help" ||
+           c == "--help" || c == "-h";
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -327,6 +357,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (c == "types") return cmd_types(out);
     if (c == "sample") return cmd_sample(o, out, err);
     if (c == "render") return cmd_render(o, out, err);
+    if (c == "summary") return cmd_summary(o, out, err);
     if (c == "generate") return cmd_generate(o, out, err);
     return usage_error(err, "unknown command '" + c + "'");
 }

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "core/fileutil.h"
+#include "core/summary.h"
+#include "core/summary_text.h"
 
 namespace vellumark {
 
@@ -104,6 +106,43 @@ std::string blocks_to_text(const Blocks& blocks) {
             out += "---- page break ----\n";
         }
     }
+    return out;
+}
+
+// ---------------------------------------------------------------- summaries
+
+ojson summary_to_json(const Summary& s) {
+    ojson j = ojson::object();
+    j["doc"] = s.doc;
+    j["doc_en"] = s.doc_en;
+    j["date"] = s.date;
+    j["place"] = s.place;
+    ojson parties = ojson::array();
+    for (const auto& p : s.parties) parties.push_back({{"role", p.role}, {"name", p.name}});
+    j["parties"] = parties;
+    ojson money = ojson::array();
+    for (const auto& m : s.money) money.push_back({{"label", m.label}, {"amount", m.amount}, {"suffix", m.suffix}});
+    j["money"] = money;
+    ojson dates = ojson::array();
+    for (const auto& d : s.dates) dates.push_back({{"label", d.label}, {"value", d.value}});
+    j["dates"] = dates;
+    if (s.property) j["property"] = *s.property;
+    j["points"] = s.points;
+    return j;
+}
+
+std::string summary_to_text(const Summary& s, std::string_view lang) {
+    using summary::T;
+    using summary::tr;
+    std::string out = s.doc + "\n";
+    auto line = [&out](const std::string& label, const std::string& value) { out += label + ": " + value + "\n"; };
+    if (!s.date.empty()) line(tr(T, "date_of_doc", lang), s.date);
+    if (!s.place.empty()) line(tr(T, "place", lang), s.place);
+    for (const auto& p : s.parties) line(p.role, p.name);
+    for (const auto& m : s.money) line(m.label, m.suffix.empty() ? m.amount : m.amount + " " + m.suffix);
+    for (const auto& d : s.dates) line(d.label, d.value);
+    if (s.property) line(tr(T, "property", lang), *s.property);
+    for (const auto& p : s.points) out += "\u2022 " + p + "\n";
     return out;
 }
 

@@ -13,6 +13,8 @@
 
 namespace vellumark {
 
+struct Summary;
+
 using ojson = nlohmann::ordered_json;
 
 ojson run_to_json(const Run& r);
@@ -25,6 +27,17 @@ std::string para_text(const Para& p);
 // For people: one line per paragraph (its number, a space, the text), a blank
 // line for a spacer, columns column by column, "---- page break ----" for a break.
 std::string blocks_to_text(const Blocks& blocks);
+
+// ---------------------------------------------------------------- summaries
+
+// The Customer Summary record as JSON, its members named as its fields:
+// "parties" as {role, name}, "money" as {label, amount, suffix}, "dates" as
+// {label, value}; "property" only when there is one.
+ojson summary_to_json(const Summary& s);
+// For people: one line per item, with the words of `lang`: the title, the
+// date and the place, each party ("Landlord: Mr. ..."), each amount with its
+// unit, each date, the property and each point ("• ...").
+std::string summary_to_text(const Summary& s, std::string_view lang);
 
 // ---------------------------------------------------------------- drafts
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 
 #include "core/date_limits.h"
 #include "core/summary_text.h"
@@ -102,6 +103,49 @@ std::string choice_phrase(const PhraseTable& table, const std::string& value, co
                           std::string_view lang) {
     auto it = table.find(value);
     return tr(it != table.end() ? it->second : phrase(table, fallback), lang);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The key prefixes of a group's parties: every "{p}_name" with a "{p}_sal" beside
+// it, except the authorised signatory of a party of the same group
+// ("emp_rep_name" beside "emp_name"), who signs for that party and is not one.
+std::vector<std::string> party_prefixes(const Group& g) {
+    auto has = [&](const std::string& key) {
+        return std::any_of(g.fields.begin(), g.fields.end(), [&](const Field& f) { return f.key == key; });
+    };
+    std::vector<std::string> prefixes;
+    for (const auto& f : g.fields)
+        if (f.key.ends_with("_name")) {
+            std::string prefix = f.key.substr(0, f.key.size() - 5);
+            if (has(prefix + "_sal")) prefixes.push_back(prefix);
+        }
+    std::erase_if(prefixes, [&](const std::string& p) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
+                           [&](const std::string& q) { return p.size() > q.size() && p.starts_with(q + "_"); });
+    });
+    return prefixes;
+}
+
+// Whether a party group takes part for these values. The third partner's group
+// when the deed has two partners, or a second releasor's when there is one, asks
+// for its name only under a condition that does not hold: whatever is still typed
+// there is not in the document, so the summary leaves the whole group out.
+bool in_use(const Group& g, const Values& values) {
+    bool any = false;
+    for (const auto& prefix : party_prefixes(g))
+        for (const auto& f : g.fields)
+            if (f.key == prefix + "_name") {
+                if (f.required || !f.required_if || f.required_if(values)) return true;
+                any = true;
+            }
+    return !any;
+}
+
+// Whether a money field's label says the amount is paid every month ("(Rs./month)").
+bool monthly(std::string_view field_label) {
+    static const std::regex per_month(R"(\(\s*rs\.?\s*/\s*month\s*\)\s*$)", std::regex::icase);
+    return std::regex_search(field_label.begin(), field_label.end(), per_month);
 }
 
 }  // namespace
@@ -324,15 +368,20 @@ Summary generic(const SummarySource& type, const Values& values, std::string_vie
     Reader r(values);
     Summary s = base(type, values, lang);
 
+    // The English role of a group's party: its title up to the first parenthesis
+    // ("Partner 3 (only if 3 or more partners)" -> "Partner 3"), unless the type
+    // names it otherwise for these values.
+    auto english_role = [&](const Group& g) {
+        std::string named = type.party_role ? type.party_role(g.title, values) : "";
+        return named.empty() ? trim(g.title.substr(0, g.title.find('('))) : named;
+    };
+
     // Parties: every named person of the form, its role taken from its group's title.
     for (const auto& g : type.groups) {
-        std::string group_role = trim(g.title.substr(0, g.title.find('(')));
-        for (const auto& f : g.fields) {
-            if (!f.key.ends_with("_name")) continue;
-            std::string prefix = f.key.substr(0, f.key.size() - 5);
-            bool has_sal = std::any_of(g.fields.begin(), g.fields.end(),
-                                       [&](const Field& other) { return other.key == prefix + "_sal"; });
-            if (!has_sal || r.v(f.key).empty()) continue;
+        if (!in_use(g, values)) continue;
+        const std::string group_role = english_role(g);
+        for (const auto& prefix : party_prefixes(g)) {
+            if (r.v(prefix + "_name").empty()) continue;
             // A party that may be an individual or a firm ("Party is a" with "Individual" among its
             // choices) is named as a firm, "M/s. NAME", whatever salutation its signatory has.
             auto constitution = std::find_if(g.fields.begin(), g.fields.end(), [&](const Field& other) {
@@ -341,18 +390,30 @@ Summary generic(const SummarySource& type, const Values& values, std::string_vie
             });
             std::string kind = constitution == g.fields.end() ? "" : r.v(prefix + "_const");
             bool firm = !kind.empty() && kind != "Individual";
-            s.parties.push_back({role(group_role, lang), firm ? "M/s. " + upper(r.v(f.key)) : r.party(prefix)});
+            s.parties.push_back(
+                {role(group_role, lang), firm ? "M/s. " + upper(r.v(prefix + "_name")) : r.party(prefix)});
         }
     }
 
     // Money and dates, in form order.
     for (const auto& g : type.groups) {
+        if (!in_use(g, values)) continue;
+        // The amounts of one of several numbered parties (each partner's capital) say whose they are.
+        const std::string group_role = english_role(g);
+        const bool numbered = !party_prefixes(g).empty() && !group_role.empty() && is_digit(group_role.back());
+        auto item_label = [&](const Field& f) {
+            std::string text = label(f.label, lang);
+            if (numbered && std::none_of(f.label.begin(), f.label.end(), is_digit))
+                text += " (" + role(group_role, lang) + ")";
+            return text;
+        };
         for (const auto& f : g.fields) {
             std::string value = r.v(f.key);
             if (f.kind == Kind::Money && is_complete(f, value)) {
                 std::string amount = rupees(value);
                 if (!amount.empty()) {
-                    if (s.money.size() < MAX_MONEY) s.money.push_back({label(f.label, lang), amount, ""});
+                    if (s.money.size() < MAX_MONEY)
+                        s.money.push_back({item_label(f), amount, monthly(f.label) ? tr(T, "per_month", lang) : ""});
                     continue;
                 }
             }
@@ -360,7 +421,7 @@ Summary generic(const SummarySource& type, const Values& values, std::string_vie
                 std::string l = lower(trim(f.label));
                 if (std::find(META_DATES.begin(), META_DATES.end(), l) != META_DATES.end()) continue;
                 auto d = parse_date(value);
-                s.dates.push_back({label(f.label, lang), dmy(*d)});
+                s.dates.push_back({item_label(f), dmy(*d)});
             }
         }
     }

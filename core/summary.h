@@ -9,6 +9,7 @@
 // (core/summary_text.h).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -53,6 +54,10 @@ struct SummarySource {
     std::string_view key;    // chooses the builder
     std::string_view title;  // the English title
     std::span<const Group> groups;
+    // The English role of the party of a form group when these values name it
+    // otherwise than the group's title does ("Disclosing Party" for the first
+    // party of a one-way NDA); "" keeps the title's. May be empty.
+    std::function<std::string(std::string_view group_title, const Values&)> party_role;
 };
 
 // The summary of `values` for the type described by `type`, in language `lang`

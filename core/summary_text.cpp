@@ -440,7 +440,11 @@ const std::vector<Phrase> PURCHASER_DEFAULT = {
          "پورا ایڈوانس بغیر سود کے واپس کر سکتا ہے"),
 };
 
+// The rules of a numbered label ("Payment 2 - Amount") name {n}, the label's number.
 const std::vector<LabelRule> LABELS = {
+    {"^monthly rent\\s*-\\s*1st year",
+     four("Monthly rent (first year)", "నెల అద్దె (మొదటి సంవత్సరం)", "मासिक किराया (पहला साल)",
+          "ماہانہ کرایہ (پہلا سال)")},
     {"^monthly rent", four("Monthly rent", "నెల అద్దె", "मासिक किराया", "ماہانہ کرایہ")},
     {"^security deposit", four("Security deposit", "సెక్యూరిటీ డిపాజిట్", "सिक्योरिटी डिपॉज़िट", "سیکیورٹی ڈپازٹ")},
     {"^maintenance", four("Maintenance per month", "నెలవారీ మెయింటెనెన్స్", "मासिक मेंटेनेंस", "ماہانہ مینٹیننس")},
@@ -455,12 +459,64 @@ const std::vector<LabelRule> LABELS = {
     {"^bond amount", four("Bond amount", "బాండు మొత్తం", "बॉन्ड की रकम", "بانڈ کی رقم")},
     {"^(fees|fee amount)", four("Fees", "ఫీజు", "फ़ीस", "فیس")},
     {"contribution", four("Capital contribution", "పెట్టుబడి వాటా", "लगाई गई पूँजी", "لگایا گیا سرمایہ")},
+    {"^payment \\d+\\s*[-:]\\s*amount",
+     four("Payment {n} - amount", "{n}వ చెల్లింపు మొత్తం", "भुगतान {n} की रकम", "ادائیگی {n} کی رقم")},
+    {"^payment \\d+\\s*[-:]\\s*date",
+     four("Payment {n} - date", "{n}వ చెల్లింపు తేదీ", "भुगतान {n} की तारीख", "ادائیگی {n} کی تاریخ")},
+    {"^payment date", four("Date of payment", "చెల్లించిన తేదీ", "भुगतान की तारीख", "ادائیگی کی تاریخ")},
+    {"^consideration", four("Consideration amount", "ప్రతిఫలం మొత్తం", "प्रतिफल की रकम", "معاوضے کی رقم")},
+    {"^remuneration",
+     four("Remuneration per working partner", "పని చేసే ప్రతి భాగస్వామికి పారితోషికం",
+          "हर कार्यरत साझेदार का पारिश्रमिक", "ہر کام کرنے والے شراکت دار کا معاوضہ")},
+    {"^borrowing limit",
+     four("Borrowing limit without all partners' consent", "అందరు భాగస్వాముల అనుమతి లేకుండా తీసుకోగల అప్పు పరిమితి",
+          "सभी साझेदारों की सहमति के बिना कर्ज़ की सीमा", "تمام شراکت داروں کی رضامندی کے بغیر قرض کی حد")},
+    {"contract value",
+     four("Estimated contract value", "ఒప్పందం అంచనా విలువ", "अनुबंध का अनुमानित मूल्य", "معاہدے کی تخمینی مالیت")},
+    {"^renewal fee",
+     four("Renewal fee", "పునరుద్ధరణ (రెన్యూవల్) ఫీజు", "नवीनीकरण (रिन्यूअल) फ़ीस", "تجدید (رینیول) کی فیس")},
+    {"franchise fee",
+     four("Initial franchise fee", "ప్రారంభ ఫ్రాంచైజ్ ఫీజు", "शुरुआती फ्रेंचाइज़ फ़ीस", "ابتدائی فرنچائز فیس")},
+    {"^authori[sz]ed (share )?capital",
+     four("Authorised share capital", "అధీకృత వాటా మూలధనం", "अधिकृत शेयर पूँजी", "منظور شدہ شیئر سرمایہ")},
+    {"^paid.?up capital",
+     four("Paid-up capital", "చెల్లించిన మూలధనం (పెయిడ్-అప్)", "चुकता पूँजी (पेड-अप)", "ادا شدہ سرمایہ (پیڈ اپ)")},
+    {"^face value",
+     four("Face value per share", "ఒక్కో షేరు ముఖ విలువ", "प्रति शेयर अंकित मूल्य", "فی شیئر اسمی قیمت")},
+    {"\\bctc\\b", four("Annual CTC", "వార్షిక CTC", "सालाना CTC", "سالانہ CTC")},
+    {"training cost", four("Training cost", "శిక్షణ ఖర్చు", "प्रशिक्षण का खर्च", "تربیت کا خرچ")},
+    {"^separate payment",
+     four("Separate payment for this agreement", "ఈ ఒప్పందం కోసం విడిగా చెల్లించే మొత్తం",
+          "इस अनुबंध के लिए अलग से दी जाने वाली रकम", "اس معاہدے کے لیے الگ سے دی جانے والی رقم")},
+    {"value covered",
+     four("Amount / value covered", "హామీ పరిధిలోని మొత్తం / విలువ", "क्षतिपूर्ति की रकम / मूल्य",
+          "تلافی کی رقم / مالیت")},
+    {"amount guaranteed",
+     four("Maximum amount guaranteed", "హామీ ఇచ్చిన గరిష్ఠ మొత్తం", "गारंटी की अधिकतम रकम",
+          "ضمانت کی زیادہ سے زیادہ رقم")},
+    {"^approx(\\.|imate)? value of (the )?property",
+     four("Approximate value of property", "ఆస్తి సుమారు విలువ", "संपत्ति का अनुमानित मूल्य",
+          "جائیداد کی تخمینی مالیت")},
+    {"value of (the )?assets?", four("Value of the assets", "ఆస్తుల విలువ", "संपत्ति (एसेट) का मूल्य", "اثاثوں کی مالیت")},
+    {"corpus",
+     four("Initial trust fund (corpus)", "ట్రస్ట్ ప్రారంభ నిధి", "ट्रस्ट की शुरुआती निधि", "ٹرسٹ کا ابتدائی فنڈ")},
     {"^amount", four("Amount", "మొత్తం", "रकम", "رقم")},
+    {"^training from", four("Training starts", "శిక్షణ ప్రారంభం", "प्रशिक्षण शुरू", "تربیت کا آغاز")},
+    {"^training to", four("Training ends", "శిక్షణ ముగింపు", "प्रशिक्षण समाप्त", "تربیت کا اختتام")},
+    {"^bond period", four("Bond period starts", "బాండు గడువు ప్రారంభం", "बॉन्ड अवधि शुरू", "بانڈ کی مدت کا آغاز")},
     {"(starts|commences|effective)", four("Starts on", "ప్రారంభ తేదీ", "शुरू होने की तारीख", "آغاز کی تاریخ")},
     {"first emi", four("First EMI date", "మొదటి EMI తేదీ", "पहली EMI की तारीख", "پہلی EMI کی تاریخ")},
     {"date of joining",
      four("Date of joining", "ఉద్యోగంలో చేరే తేదీ", "नौकरी शुरू करने की तारीख", "ملازمت شروع کرنے کی تاریخ")},
     {"date of death", four("Date of death", "మరణించిన తేదీ", "मृत्यु की तारीख", "وفات کی تاریخ")},
+    {"date of incorporation",
+     four("Date of incorporation", "నమోదు (ఇన్‌కార్పొరేషన్) తేదీ", "पंजीकरण (इनकॉरपोरेशन) की तारीख",
+          "رجسٹریشن (انکارپوریشن) کی تاریخ")},
+    {"date of loss", four("Date of loss", "పోయిన తేదీ", "खोने की तारीख", "گم ہونے کی تاریخ")},
+    {"date of ceremony", four("Date of ceremony", "వేడుక జరిగిన తేదీ", "समारोह की तारीख", "تقریب کی تاریخ")},
+    {"date of birth", four("Date of birth", "పుట్టిన తేదీ", "जन्म तिथि", "تاریخ پیدائش")},
+    {"oral settlement",
+     four("Date of oral settlement", "మౌఖిక పంపకం జరిగిన తేదీ", "मौखिक समझौते की तारीख", "زبانی تصفیے کی تاریخ")},
 };
 
 const Translations TITLES = {
@@ -533,6 +589,8 @@ const Translations ROLES = {
     {"deceased", three("మృతి చెందినవారు", "मृतक", "مرحوم")},
     {"deceased owner", three("మృతి చెందిన యజమాని", "स्वर्गीय मालिक", "مرحوم مالک")},
     {"first party", three("మొదటి పక్షం", "प्रथम पक्ष", "فریقِ اول")},
+    {"disclosing party", three("సమాచారం వెల్లడించే పక్షం", "जानकारी देने वाला पक्ष", "معلومات دینے والا فریق")},
+    {"receiving party", three("సమాచారం పొందే పక్షం", "जानकारी पाने वाला पक्ष", "معلومات پانے والا فریق")},
     {"second party", three("రెండవ పక్షం", "द्वितीय पक्ष", "فریقِ دوم")},
     {"third party", three("మూడవ పక్షం", "तृतीय पक्ष", "فریقِ سوم")},
     {"fourth party", three("నాలుగవ పక్షం", "चतुर्थ पक्ष", "فریقِ چہارم")},
@@ -675,9 +733,14 @@ std::string label(std::string_view english_label, std::string_view lang) {
     }();
     static const std::regex suffix(R"(\s*\((rs\.?|rs\./month)\)\s*$)", std::regex::ECMAScript | std::regex::icase);
 
+    // The number of a numbered label ("Payment 2 - Amount"), for the rules that name {n}.
+    static const std::regex number(R"(\b(\d+)\b)");
+
     std::string text = trim(std::regex_replace(std::string(english_label), suffix, ""));
+    Args values;
+    if (std::smatch m; std::regex_search(text, m, number)) values.emplace("n", m[1].str());
     for (size_t i = 0; i < LABELS.size(); ++i)
-        if (std::regex_search(text, patterns[i])) return tr(LABELS[i].text, lang);
+        if (std::regex_search(text, patterns[i])) return tr(LABELS[i].text, lang, values);
     return text;
 }
 

@@ -64,7 +64,8 @@ extern const std::vector<Phrase> VENDOR_DEFAULT;
 extern const std::vector<Phrase> PURCHASER_DEFAULT;
 
 // Field labels, searched in order: the first rule whose pattern (a regular
-// expression, letter case ignored) is found in the label gives the text.
+// expression, letter case ignored) is found in the label gives the text. A
+// text may name {n}, the label's number ("Payment 2 - Amount" -> 2).
 struct LabelRule {
     std::string pattern;
     Phrase text;
@@ -107,7 +108,8 @@ std::string title(std::string_view english_title, std::string_view lang);
 // ("Partner 3" -> "భాగస్వామి 3"); roles not in the table stay in English.
 std::string role(std::string_view english_role, std::string_view lang);
 // A field label in `lang`, without its "(Rs.)" or "(Rs./month)" suffix; the
-// first matching LABELS rule replaces it, in English too.
+// first matching LABELS rule replaces it, in English too, keeping the label's
+// number where the rule names {n}.
 std::string label(std::string_view english_label, std::string_view lang);
 
 // Every placeholder name of `text` ("{rent} on {day}" -> rent, day).

@@ -12,6 +12,9 @@ namespace {
 
 const std::string MUTUAL = "Mutual (both parties share information)";
 const std::string ONE_WAY = "One-way (only First Party discloses)";
+// The form groups of the two parties.
+const std::string FIRST_GROUP = "First Party (Disclosing Party for one-way)";
+const std::string SECOND_GROUP = "Second Party (Receiving Party for one-way)";
 
 // What the two parties are called: in a one-way NDA they are named by their roles
 // throughout, in a mutual one the clauses speak of either party in its role.
@@ -48,8 +51,8 @@ class NonDisclosureAgreement final : public AgreementType {
                  {.key = "effective", .label = "Effective Date", .kind = Kind::Date, .required = false,
                   .hint = "Empty = date of execution"},
              }},
-            {"First Party (Disclosing Party for one-way)", entity_fields("fp")},
-            {"Second Party (Receiving Party for one-way)", entity_fields("sp")},
+            {FIRST_GROUP, entity_fields("fp")},
+            {SECOND_GROUP, entity_fields("sp")},
             {"Terms",
              {
                  {.key = "purpose", .label = "Purpose of Disclosure", .kind = Kind::Multiline,
@@ -123,6 +126,14 @@ class NonDisclosureAgreement final : public AgreementType {
     std::vector<std::string> footer(const Values& values) const override {
         if (one_way(values)) return {"DISCLOSING PARTY", "RECEIVING PARTY"};
         return footer_labels;
+    }
+
+    // A one-way NDA names its parties by their roles, and so does its summary.
+    std::string summary_role(std::string_view group_title, const Values& values) const override {
+        if (!one_way(values)) return "";
+        if (group_title == FIRST_GROUP) return "Disclosing Party";
+        if (group_title == SECOND_GROUP) return "Receiving Party";
+        return "";
     }
 
     std::string file_stem(const Values& values) const override { return stem_with("NDA", values, "sp_name"); }

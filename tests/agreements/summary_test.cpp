@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "agreements/summary_builders.h"
 #include "core/summary_text.h"
+#include "core/textutil.h"
 #include "support/test_support.h"
 
 namespace vellumark {
@@ -392,6 +395,134 @@ TEST(SummaryBuilders, GenericBuilderOnARealType) {
     for (const auto& p : s.parties) EXPECT_NE(p.role, "Vendor") << "a vendor without a name is left out";
     EXPECT_EQ(s.points.size(), 1u);
     for (const auto& d : s.dates) EXPECT_NE(d.label, "Date of Execution");
+}
+
+// ---------------------------------------------------------------- in the customer's language
+
+// The words in Latin letters of a text meant to be in Telugu, Hindi or Urdu,
+// except the acronyms customers see on their papers as they are.
+std::vector<std::string> english_words(const std::string& text) {
+    static const std::set<std::string> ACRONYMS = {"EMI", "GST", "TDS", "CTC", "PF",  "ESI",
+                                                   "LLP", "MoU", "NDA", "SLA", "BNSS"};
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (!word.empty() && !ACRONYMS.contains(word)) words.push_back(word);
+        word.clear();
+    }
+    return words;
+}
+
+#define EXPECT_TRANSLATED(text) EXPECT_EQ(english_words(text), std::vector<std::string>{}) << (text)
+
+// Titles, roles, labels and units: the words of the summary that are not
+// typed values. Names, amounts, dates, the place and the property stay as typed.
+TEST(SummaryBuilders, NothingLeftInEnglishForAnyTypeInTeluguHindiOrUrdu) {
+    for (const AgreementType* t : registry().all()) {
+        SCOPED_TRACE(t->key);
+        for (const char* lang : {"te", "hi", "ur"}) {
+            SCOPED_TRACE(lang);
+            Summary s = build_summary(*t, test::sampled(*t), lang);
+            EXPECT_TRANSLATED(s.doc);
+            for (const auto& p : s.parties) EXPECT_TRANSLATED(p.role);
+            for (const auto& m : s.money) {
+                EXPECT_TRANSLATED(m.label);
+                EXPECT_TRANSLATED(m.suffix);
+            }
+            for (const auto& d : s.dates) EXPECT_TRANSLATED(d.label);
+        }
+    }
+}
+
+// Beyond the samples: every party group and every amount and date field the
+// generic builder can show, whatever the operator fills in.
+TEST(SummaryBuilders, EveryRoleAndLabelOfTheGenericTypesIsTranslated) {
+    const std::set<std::string> own_date = {"date of agreement", "date of execution", "date", "date of bond",
+                                            "date of pro-note"};
+    for (const AgreementType* t : registry().all()) {
+        if (summary::BUILDERS.contains(t->key)) continue;
+        SCOPED_TRACE(t->key);
+        for (const auto& g : t->groups) {
+            const bool party = std::any_of(g.fields.begin(), g.fields.end(),
+                                           [](const Field& f) { return f.key.ends_with("_sal"); });
+            for (const char* lang : {"te", "hi", "ur"}) {
+                if (party) {
+                    EXPECT_TRANSLATED(summary::role(g.title.substr(0, g.title.find('(')), lang)) << g.title;
+                }
+                for (const auto& f : g.fields) {
+                    if (f.kind == Kind::Money || (f.kind == Kind::Date && !own_date.contains(lower(f.label)))) {
+                        EXPECT_TRANSLATED(summary::label(f.label, lang)) << f.label;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(SummaryBuilders, NumberedAmountsAndDatesKeepTheirNumbers) {
+    Summary deed = of("sale_deed", {}, "te");
+    EXPECT_EQ(labels(deed.money), (std::vector<std::string>{"మొత్తం అమ్మకం ధర", "మార్కెట్ విలువ", "1వ చెల్లింపు మొత్తం",
+                                                             "2వ చెల్లింపు మొత్తం", "3వ చెల్లింపు మొత్తం"}));
+    ASSERT_EQ(deed.dates.size(), 3u);
+    EXPECT_EQ(deed.dates[2].label, "3వ చెల్లింపు తేదీ");
+
+    // Each partner's capital says whose it is; the monthly remuneration says it is monthly.
+    Summary firm = of("partnership_deed", {}, "hi");
+    EXPECT_EQ(labels(firm.money), (std::vector<std::string>{
+                                      "लगाई गई पूँजी (साझेदार 1)", "लगाई गई पूँजी (साझेदार 2)",
+                                      "लगाई गई पूँजी (साझेदार 3)", "हर कार्यरत साझेदार का पारिश्रमिक"}));
+    EXPECT_EQ(firm.money[3].suffix, "प्रति माह");
+    EXPECT_EQ(firm.money[0].suffix, "");
+    Summary en = of("partnership_deed", {});
+    EXPECT_EQ(en.money[1].label, "Capital contribution (Partner 2)");
+    EXPECT_EQ(en.money[3].suffix, "per month");
+}
+
+TEST(SummaryBuilders, GenericPartiesAreThoseTheDocumentNames) {
+    // A partner's or releasor's section beyond the chosen number is not in the deed, whatever is still typed there.
+    Summary two = of("partnership_deed", {{"n_partners", "2"}, {"p4_name", "Left Over"}, {"p4_cap", "100000"}});
+    EXPECT_EQ(two.parties.size(), 2u);
+    EXPECT_EQ(two.money.size(), 3u) << "two capitals and the remuneration";
+    for (const auto& m : two.money) EXPECT_EQ(m.label.find("Partner 3"), std::string::npos);
+    Summary one = of("release_deed", {{"n_rel", "1"}});
+    std::vector<std::string> roles;
+    for (const auto& p : one.parties) roles.push_back(p.role);
+    EXPECT_EQ(roles, (std::vector<std::string>{"Deceased Owner", "Releasee", "Releasor 1"}));
+
+    // The employer firm's authorised signatory signs for it; the employer is one party.
+    for (const char* key : {"employment_contract", "service_bond", "non_compete"}) {
+        Summary s = of(key, {});
+        ASSERT_GE(s.parties.size(), 2u) << key;
+        EXPECT_EQ(s.parties[0].role, "Employer") << key;
+        EXPECT_EQ(s.parties[0].name.rfind("M/s. ", 0), 0u) << key;
+        EXPECT_EQ(s.parties[1].role, "Employee") << key;
+    }
+    Summary consult = of("consultancy_agreement", {});
+    ASSERT_EQ(consult.parties.size(), 2u);
+    EXPECT_EQ(consult.parties[1].role, "Consultant");
+
+    // A one-way NDA names its parties by what they do, as the agreement does.
+    const AgreementType& nda = test::type_of("nda");
+    const std::string one_way = field_of(nda, "kind").choices.at(1);
+    ASSERT_NE(one_way.find("One-way"), std::string::npos);
+    struct Case {
+        std::string kind, lang, first, second;
+    };
+    for (const Case& c : std::vector<Case>{
+             {one_way, "en", "Disclosing Party", "Receiving Party"},
+             {one_way, "te", "సమాచారం వెల్లడించే పక్షం", "సమాచారం పొందే పక్షం"},
+             {field_of(nda, "kind").choices.at(0), "en", "First Party", "Second Party"},
+             {field_of(nda, "kind").choices.at(0), "ur", "فریقِ اول", "فریقِ دوم"},
+         }) {
+        Summary s = of("nda", {{"kind", c.kind}}, c.lang);
+        ASSERT_EQ(s.parties.size(), 2u);
+        EXPECT_EQ(s.parties[0].role, c.first) << c.kind << " / " << c.lang;
+        EXPECT_EQ(s.parties[1].role, c.second) << c.kind << " / " << c.lang;
+    }
 }
 
 }  // namespace

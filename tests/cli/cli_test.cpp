@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 
 #include "app/cli.h"
 #include "core/fileutil.h"
+#include "core/textutil.h"
 #include "support/test_support.h"
 
 namespace vellumark {
@@ -136,6 +138,71 @@ TEST(CliRender, BadDraftsSayWhy) {
     EXPECT_EQ(cli({"render"}).code, 2);
     EXPECT_EQ(cli({"render", "x.json", "--format", "xml"}).code, 2);
     EXPECT_EQ(cli({"frobnicate"}).code, 2);
+}
+
+TEST(CliSummaryCommand, PrintsTheRecordAsJson) {
+    TempDir tmp;
+    write(tmp / "d.json", cli({"sample", "rental"}).out);
+    Out r = cli({"summary", (tmp / "d.json").string(), "--lang", "te"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    const Values values = test::sampled(test::type_of("rental"));
+    const std::string start = values.at("start");  // the sample's dates follow the day it is made
+    const std::string exec = values.at("exec_date");
+    auto j = ojson::parse(r.out);
+    std::vector<std::string> members;
+    for (auto& [k, v] : j.items()) members.push_back(k);
+    EXPECT_EQ(members, (std::vector<std::string>{"doc", "doc_en", "date", "place", "parties", "money", "dates",
+                                                 "property", "points"}));
+    EXPECT_EQ(j["doc"], "అద్దె ఒప్పందం");
+    EXPECT_EQ(j["doc_en"], "Rental Agreement");
+    EXPECT_EQ(j["date"], exec);
+    EXPECT_EQ(j["place"], "Hyderabad, Telangana");
+    EXPECT_EQ(j["parties"], ojson::parse(R"([{"role": "ఇంటి యజమాని", "name": "Mr. KONDA SRINIVASA RAO"},
+                                              {"role": "అద్దెదారు", "name": "Mr. POTHULA HARISH KUMAR"}])"));
+    EXPECT_EQ(j["money"][0], ojson::parse(R"({"label": "నెల అద్దె", "amount": "₹16,000", "suffix": "నెలకు"})"));
+    EXPECT_EQ(j["money"][1]["suffix"], "");
+    EXPECT_EQ(j["dates"][0], ojson({{"label", "అద్దె ప్రారంభం"}, {"value", start}}));
+    EXPECT_EQ(j["dates"][1]["value"], "నెలలో 10వ తేదీ");
+    EXPECT_EQ(j["property"].get<std::string>().rfind("Flat No. 102, First Floor", 0), 0u);
+    EXPECT_EQ(j["points"].size(), 9u);
+    EXPECT_NE(r.out.find("\"నెల అద్దె\""), std::string::npos) << "Telugu printed as it is, not escaped";
+
+    // English without --lang; a type without a property line has no "property" member.
+    write(tmp / "nda.json", cli({"sample", "nda"}).out);
+    auto nda = ojson::parse(cli({"summary", (tmp / "nda.json").string()}).out);
+    EXPECT_EQ(nda["doc"], "Non-Disclosure Agreement (NDA)");
+    EXPECT_FALSE(nda.contains("property"));
+    EXPECT_EQ(nda["points"].size(), 1u);
+}
+
+TEST(CliSummaryCommand, TextOneLinePerItemAndErrorsAsRender) {
+    TempDir tmp;
+    write(tmp / "d.json", cli({"sample", "sale_deed"}).out);
+    Out r = cli({"summary", (tmp / "d.json").string(), "--format", "text", "--lang", "hi"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> lines = split_lines(r.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "बैनामा (सेल डीड)");
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("स्थान: Hyderabad, Telangana"));
+    EXPECT_TRUE(has("विक्रेता: Smt. VADLAMUDI LAKSHMI PRASANNA"));
+    EXPECT_TRUE(has("भुगतान 2 की रकम: ₹55,00,000"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("\u2022 ", 0) == 0; }),
+              1);
+    write(tmp / "r.json", cli({"sample", "rental"}).out);
+    Out rental = cli({"summary", (tmp / "r.json").string(), "--format=text", "--lang=en"});
+    EXPECT_NE(rental.out.find("\nMonthly rent: ₹16,000 per month\n"), std::string::npos) << rental.out;
+
+    write(tmp / "bad.json", "{not json");
+    Out bad = cli({"summary", (tmp / "bad.json").string()});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_EQ(bad.err.rfind("Could not open this draft:\n", 0), 0u) << bad.err;
+    EXPECT_EQ(cli({"summary"}).code, 2);
+    EXPECT_EQ(cli({"summary", (tmp / "d.json").string(), "--lang", "fr"}).code, 2);
+    EXPECT_EQ(cli({"summary", (tmp / "d.json").string(), "--format", "xml"}).code, 2);
+    EXPECT_NE(cli({"help"}).out.find("vellumark summary DRAFT.json"), std::string::npos);
 }
 
 TEST(CliProgram, SelftestWritesTheReportWithoutADisplay) {

@@ -141,8 +141,8 @@ TEST(SummaryTextTables, EntriesOfEveryTable) {
     EXPECT_EQ(WHO_PAYS.size(), 3u);
     EXPECT_EQ(VENDOR_DEFAULT.size(), 3u);
     EXPECT_EQ(PURCHASER_DEFAULT.size(), 3u);
-    EXPECT_EQ(LABELS.size(), 17u);
-    EXPECT_EQ(ROLES.size(), 52u);
+    EXPECT_EQ(LABELS.size(), 46u);
+    EXPECT_EQ(ROLES.size(), 54u);
     EXPECT_EQ(TITLES.size(), 32u);
     EXPECT_EQ(RELATIONS.size(), 14u);
     for (const char* key : {"Residential", "Commercial", "Office", "Shop"}) EXPECT_TRUE(PURPOSE.contains(key));
@@ -291,13 +291,24 @@ TEST(SummaryTextTranslate, Labels) {
         {"Loan Amount (Rs.)", "en", "Loan amount"},         // before "^amount"
         {"Amount Borrowed (Rs.)", "hi", "कर्ज़ की रकम"},
         {"Amount (Rs.)", "en", "Amount"},
-        {"Capital Contribution - Partner 2 (Rs.)", "en", "Capital contribution"},  // found anywhere
+        {"Partners' Capital Contribution (Rs.)", "en", "Capital contribution"},  // found anywhere
         {"Fees Payable (Rs.)", "ur", "فیس"},
         {"Agreement Commences On", "en", "Starts on"},
         {"Date of First EMI", "te", "మొదటి EMI తేదీ"},
         {"Date of Joining", "en", "Date of joining"},
-        {"Remuneration per Working Partner  (RS./MONTH) ", "te", "Remuneration per Working Partner"},
-        {"Annual CTC (Rs.)", "hi", "Annual CTC"},
+        {"Remuneration per Working Partner  (RS./MONTH) ", "te", "పని చేసే ప్రతి భాగస్వామికి పారితోషికం"},
+        {"Boundary Wall Charges  (RS./MONTH) ", "te", "Boundary Wall Charges"},
+        {"Annual CTC (Rs.)", "hi", "सालाना CTC"},
+        {"Monthly Rent - 1st Year (Rs.)", "en", "Monthly rent (first year)"},  // before "^monthly rent"
+        {"Amount / Value covered (Rs.)", "ur", "تلافی کی رقم / مالیت"},       // before "^amount"
+        {"Bond Period starts on", "hi", "बॉन्ड अवधि शुरू"},                    // before "starts"
+        // A numbered label keeps its number.
+        {"Payment 2 - Amount (Rs.)", "en", "Payment 2 - amount"},
+        {"Payment 2 - Amount (Rs.)", "te", "2వ చెల్లింపు మొత్తం"},
+        {"Payment 12: Amount (Rs.)", "hi", "भुगतान 12 की रकम"},
+        {"Payment 3 - Date", "ur", "ادائیگی 3 کی تاریخ"},
+        {"Payment 4 - Date", "te", "4వ చెల్లింపు తేదీ"},
+        {"Payment Date", "te", "చెల్లించిన తేదీ"},
         {"Date of Agreement", "ur", "Date of Agreement"},
         {"Total amount (Rs.)", "en", "Total amount"},  // "^amount" is anchored
         {"Stamp Duty (Rs.) paid", "en", "Stamp Duty (Rs.) paid"},  // only a trailing suffix goes
