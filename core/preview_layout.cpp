@@ -91,9 +91,18 @@ std::vector<Word> PreviewLayout::words(const Para& para, double pt) {
         return false;
     };
     const double scale = s_ / MEASURE_PX_PER_PT;
+    // The drawing and measuring font of each of the eight styles, looked up
+    // once per paragraph.
+    int fonts[8], measure[8];
+    std::fill(std::begin(fonts), std::end(fonts), -1);
     for (const Run& run : para.runs) {
-        int font = fontkey(pt, run.bold, run.italic, run.underline);
-        int measured = measure_font(pt, run.bold, run.italic, run.underline);
+        const int style = (run.bold ? 1 : 0) | (run.italic ? 2 : 0) | (run.underline ? 4 : 0);
+        if (fonts[style] < 0) {
+            fonts[style] = fontkey(pt, run.bold, run.italic, run.underline);
+            measure[style] = measure_font(pt, run.bold, run.italic, run.underline);
+        }
+        const int font = fonts[style];
+        const int measured = measure[style];
         auto add = [&](std::string_view piece) {
             double w = width(measured, piece) * scale;
             cur.segs.push_back(Segment{piece, &run, font, w});
@@ -385,8 +394,13 @@ std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
         } else if (const auto* para = std::get_if<Para>(&block)) {
             if (!at_top()) y += para->space_before * s_;
             keep_chain(bi);
-            ParaLayout pl = std::move(para_at(bi));
-            paras_ahead.erase(bi);
+            ParaLayout pl;
+            if (auto it = paras_ahead.find(bi); it != paras_ahead.end()) {
+                pl = std::move(it->second);
+                paras_ahead.erase(it);
+            } else {
+                pl = layout_para(*para, text_w);
+            }
             const double lh = pl.line_height;
             const size_t n = pl.lines.size();
             size_t i = 0;
