@@ -102,6 +102,7 @@ void PreviewCanvas::redraw() {
     page_x_ = std::max<double>(PAGE_GAP, (canvas_w_ - page_w_) / 2);
 
     layout_.set_page(setup, s_);
+    layout_.set_footer_labels(footer_labels_);
     pages_ = layout_.paginate(blocks_);
 
     // Footer geometry, the same on every page: the reference line lies 1 cm

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "core/exporter.h"
+#include "core/footer.h"
 #include "core/textutil.h"
 
 namespace vellumark::preview {
@@ -155,10 +158,7 @@ ParaLayout PreviewLayout::layout_para(const Para& para, double box_w) {
     ParaLayout res;
     double pt = para_pt(para);
     res.font = fontkey(pt);
-    const double twip = s_ / MEASURE_PX_PER_PT;  // pixels per twip
-    const double single = std::round(line_space(measure_font(pt)));
-    res.line_height = std::round(single * setup_.line_spacing) * twip;
-    res.line_fit = std::min(res.line_height, single * twip);
+    std::tie(res.line_height, res.line_fit) = line_pitch(pt);
     double space = width(measure_font(pt), " ") * s_ / MEASURE_PX_PER_PT;
     double indent = para.number ? (para.left_indent + para.indent) * s_ : para.left_indent * s_;
     double avail = std::max(20.0, box_w - indent);
@@ -288,6 +288,35 @@ std::pair<std::vector<Op>, double> PreviewLayout::layout_columns(const Columns& 
     return {std::move(ops), height};
 }
 
+std::pair<double, double> PreviewLayout::line_pitch(double pt) {
+    const double twip = s_ / MEASURE_PX_PER_PT;  // pixels per twip
+    const double single = std::round(line_space(measure_font(pt)));
+    const double pitch = std::round(single * setup_.line_spacing) * twip;
+    return {pitch, std::min(pitch, single * twip)};
+}
+
+double PreviewLayout::body_bottom() {
+    const double page_h = setup_.size_pt().second;
+    const double margin = (page_h - cm(setup_.margin_bottom_cm)) * s_;
+    if (!setup_.footer_signatures && !setup_.page_numbers) return margin;
+    // The footer's lines, each as high as the largest text on it: the labels
+    // (at the document size) and the page number (9 points) on one line; with
+    // three labels and more, the labels (10 points at most) on one line and
+    // the page number on a line of its own. A line of tabs alone has the
+    // document size.
+    std::vector<std::string> labels;
+    if (setup_.footer_signatures) labels = footer_labels_;
+    double footer_h = 0;
+    if (labels.size() <= 2) {
+        const bool any_label = std::any_of(labels.begin(), labels.end(), [](const auto& l) { return !l.empty(); });
+        footer_h = line_pitch(any_label || !setup_.page_numbers ? setup_.font_size : PAGE_NUMBER_SIZE).first;
+    } else {
+        footer_h = line_pitch(footer_size(setup_, labels)).first;
+        if (setup_.page_numbers) footer_h += line_pitch(PAGE_NUMBER_SIZE).first;
+    }
+    return std::min(margin, (page_h - cm(FOOTER_DISTANCE_CM)) * s_ - footer_h);
+}
+
 namespace {
 
 // The lines a paragraph of n lines must bring to a page it starts on, under
@@ -299,9 +328,9 @@ size_t first_part(size_t n) { return n <= 3 ? n : 2; }
 }  // namespace
 
 std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
-    auto [pw, ph] = setup_.size_pt();
+    const double pw = setup_.size_pt().first;
     const double top = cm(setup_.margin_top_cm) * s_;
-    const double bottom = (ph - cm(setup_.margin_bottom_cm)) * s_;
+    const double bottom = body_bottom();
     const double left = cm(setup_.margin_left_cm) * s_;
     const double text_w = (pw - cm(setup_.margin_left_cm) - cm(setup_.margin_right_cm)) * s_;
     // A line stays on its page when its single height (ParaLayout::line_fit)

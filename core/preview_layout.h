@@ -149,6 +149,13 @@ class PreviewLayout {
 
     // The page setup and the scale (pixels per point) of the next layout.
     void set_page(const PageSetup& setup, double s);
+    // The footer's signature labels (two empty ones by default). A footer
+    // taller than the room between the footer distance and the bottom margin
+    // pushes the body's bottom up, as it does in print.
+    void set_footer_labels(const std::vector<std::string>& labels) { footer_labels_ = labels; }
+    // Where the body ends on the page, in pixels from the page's top: the
+    // bottom margin, or higher when the footer needs more room.
+    double body_bottom();
     const PageSetup& setup() const { return setup_; }
     double scale() const { return s_; }
 
@@ -186,6 +193,9 @@ class PreviewLayout {
 
    private:
     double para_pt(const Para& para) const;
+    // The line pitch of text at `pt` points and the part of it that must fit
+    // above the bottom (see ParaLayout), in pixels.
+    std::pair<double, double> line_pitch(double pt);
     int font_id(FontKey key);
     // The font id text of `pt` points is measured in (MEASURE_PX_PER_PT).
     int measure_font(double pt, bool bold = false, bool italic = false, bool underline = false);
@@ -193,6 +203,7 @@ class PreviewLayout {
     TextMeasurer& measurer_;
     PageSetup setup_;
     double s_ = 96.0 / 72.0;
+    std::vector<std::string> footer_labels_{"", ""};
 
     struct StringHash {
         using is_transparent = void;

@@ -1,6 +1,7 @@
 // Does the preview break pages where the printed document does?
 //
-//   print_match [--dir DIR] [--min PERCENT] [--only KEY[,KEY...]] [--zoom Z] [-v] [--trace]
+//   print_match [--dir DIR] [--min PERCENT] [--only KEY[,KEY...]] [--zoom Z]
+//               [--font NAME] [--font-size PT] [--bottom CM] [-v] [--trace]
 //
 // For every registered agreement type's sample, the preview lays the document
 // out with the screen fonts, the Word writer writes it, LibreOffice converts
@@ -12,6 +13,7 @@
 //
 // --dir keeps the documents and PDFs there and converts again only the
 // documents whose bytes changed, for quick rounds while measuring.
+// --font, --font-size and --bottom (margin, cm) change the default page setup.
 // -v prints both lines of every page, not only of the pages that differ;
 // --trace prints every line of the preview's pages.
 #include <QApplication>
@@ -157,6 +159,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::string dir_arg;
+    PageSetup setup;
     double min_percent = 0;
     double zoom = 1.0;
     bool verbose = false;
@@ -167,13 +170,16 @@ int main(int argc, char** argv) {
         if (a == "--dir" && more) dir_arg = argv[++i];
         else if (a == "--min" && more) min_percent = std::atof(argv[++i]);
         else if (a == "--zoom" && more) zoom = std::atof(argv[++i]);
+        else if (a == "--font" && more) setup.font = argv[++i];
+        else if (a == "--font-size" && more) setup.font_size = std::atof(argv[++i]);
+        else if (a == "--bottom" && more) setup.margin_bottom_cm = std::atof(argv[++i]);
         else if (a == "--only" && more) {
             std::stringstream ss(argv[++i]);
             for (std::string k; std::getline(ss, k, ',');) only.insert(k);
         } else if (a == "-v") verbose = true;
         else if (a == "--trace") trace = true;
         else {
-            std::fprintf(stderr, "usage: print_match [--dir DIR] [--min PERCENT] [--only KEY[,KEY...]] [--zoom Z] [-v] [--trace]\n");
+            std::fprintf(stderr, "usage: print_match [--dir DIR] [--min PERCENT] [--only KEY[,KEY...]] [--zoom Z] [--font NAME] [--font-size PT] [--bottom CM] [-v] [--trace]\n");
             return 2;
         }
     }
@@ -185,7 +191,6 @@ int main(int argc, char** argv) {
     const fs::path dir = dir_arg.empty() ? fs::path(tmp.path().toStdString()) : fs::path(dir_arg);
     fs::create_directories(dir);
 
-    const PageSetup setup;
     std::vector<Sample> samples;
     std::vector<fs::path> to_convert;
     for (const AgreementType* t : registry().all()) {
@@ -214,10 +219,12 @@ int main(int argc, char** argv) {
     layout.set_page(setup, zoom * 96.0 / 72.0);
     int ends = 0, agree = 0, count_mismatch = 0;
     for (const Sample& s : samples) {
+        layout.set_footer_labels(s.labels);
         std::vector<preview::Page> pages = layout.paginate(s.blocks);
         const fs::path pdf = pdf_path_for(s.docx);
         std::vector<std::vector<std::string>> printed;
-        if (fs::exists(pdf)) printed = pdf_lines(pdf, setup.size_pt().second - cm(setup.margin_bottom_cm));
+        // A glyph's box starts a little above its line's top: 2 points of room.
+        if (fs::exists(pdf)) printed = pdf_lines(pdf, layout.body_bottom() / layout.scale() - 2);
         const size_t n = std::max(pages.size(), printed.size());
         int same = 0;
         std::string report;

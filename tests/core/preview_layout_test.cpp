@@ -355,6 +355,45 @@ TEST_F(PreviewLayoutTest, ALineStaysWhenItsSingleHeightEndsAboveTheBottom) {
     }
 }
 
+TEST_F(PreviewLayoutTest, AFooterTallerThanTheBottomMarginRaisesTheBody) {
+    // A bottom margin of 1 cm is the footer's own distance from the edge: the
+    // footer's lines (10 px for 10 pt, 9 px for the 9 pt page number) push
+    // the body's bottom up. With the default 2.54 cm they fit below it.
+    const double edge = 841.9 - cm(1.0);
+    struct Case {
+        const char* name;
+        std::vector<std::string> labels;
+        bool signatures, numbers;
+        double bottom;
+    };
+    const Case cases[] = {
+        {"two labels and the page number on one line", {"LANDLORD", "TENANT"}, true, true, edge - 10},
+        {"the page number alone is 9 points", {"", ""}, true, true, edge - 9},
+        {"three labels: a line of labels and a line for the number", {"A", "B", "C"}, true, true, edge - 19},
+        {"three labels without the number", {"A", "B", "C"}, true, false, edge - 10},
+        {"labels off: the number alone", {"A", "B", "C"}, false, true, edge - 9},
+        {"no footer at all", {"A", "B"}, false, false, edge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSetup setup = test_setup();
+        setup.margin_bottom_cm = 1.0;
+        setup.footer_signatures = c.signatures;
+        setup.page_numbers = c.numbers;
+        layout.set_page(setup, 1.0);
+        layout.set_footer_labels(c.labels);
+        EXPECT_NEAR(layout.body_bottom(), c.bottom, 1e-9);
+        // The last line that fits ends above that bottom.
+        Blocks doc{Spacer{c.bottom - 10.1 - TOP}, para("edge"), para("next")};
+        std::vector<Page> pages = paginate(doc);
+        EXPECT_EQ(find_seg(pages, "edge").first, 0);
+        EXPECT_EQ(find_seg(pages, "next").first, 1);
+    }
+    layout.set_page(test_setup(), 1.0);
+    layout.set_footer_labels({"A", "B", "C"});
+    EXPECT_NEAR(layout.body_bottom(), BOTTOM, 1e-9);
+}
+
 TEST_F(PreviewLayoutTest, WidowAndOrphanControl) {
     // A paragraph of `lines` lines (9 words each) with room for `room` lines
     // on the first page: how many of its lines stay there.
