@@ -291,7 +291,10 @@ std::pair<std::vector<Op>, double> PreviewLayout::layout_columns(const Columns& 
 std::pair<double, double> PreviewLayout::line_pitch(double pt) {
     const double twip = s_ / MEASURE_PX_PER_PT;  // pixels per twip
     const double single = std::round(line_space(measure_font(pt)));
-    const double pitch = std::round(single * setup_.line_spacing) * twip;
+    // The spacing as a whole percentage, the pitch cut to whole twips, as the
+    // word processor reckons it (11 pt Arial: 253 twips at 115 % is 290).
+    const double percent = std::round(setup_.line_spacing * 100);
+    const double pitch = std::floor(single * percent / 100 + 1e-9) * twip;
     return {pitch, std::min(pitch, single * twip)};
 }
 

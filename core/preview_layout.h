@@ -99,7 +99,8 @@ struct ParaLayout {
     ParaLayout& operator=(const ParaLayout&) = delete;
 
     // The line pitch: the font's single line pitch in whole twips, times the
-    // line spacing, in whole twips, as the word processor steps its lines.
+    // line spacing in whole per cent, cut to whole twips, as the word
+    // processor steps its lines.
     double line_height = 0;
     // How much of a line must fit above the bottom of the page: the word
     // processor lets what a line spacing above single adds hang into the

@@ -256,6 +256,8 @@ TEST_F(PreviewLayoutTest, LinePitchInWholeTwips) {
     ParaLayout pl = layout.layout_para(para("x"), WIDTH);
     EXPECT_DOUBLE_EQ(pl.line_height, 15.85);
     EXPECT_DOUBLE_EQ(pl.line_fit, 13.8);
+    // 11 pt: 252.98 twips (253); 253 x 115 % = 290.95, cut to 290 twips.
+    EXPECT_DOUBLE_EQ(layout.layout_para(para("x", {.size = 11}), WIDTH).line_height, 14.5);
     // The same pitch at any zoom, scaled: the page holds the same lines.
     layout.set_page(setup, 1.1 * 96 / 72);
     EXPECT_NEAR(layout.layout_para(para("x"), WIDTH).line_height, 15.85 * 1.1 * 96 / 72, 1e-9);
