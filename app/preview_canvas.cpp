@@ -102,6 +102,7 @@ void PreviewCanvas::redraw() {
     page_x_ = std::max<double>(PAGE_GAP, (canvas_w_ - page_w_) / 2);
 
     layout_.set_page(setup, s_);
+    layout_.set_footer_labels(footer_labels_);
     pages_ = layout_.paginate(blocks_);
 
     // Footer geometry, the same on every page: the reference line lies 1 cm
@@ -254,7 +255,7 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
 
     const Run& run = *op.run;
     if (!run.field) {
-        if (!op.text.empty()) draw_glyphs(p, op.font, op.text, x, y);
+        if (!op.text.empty()) draw_glyphs(p, op.font, op.text, x, y, op.width);
         if (underlined(op)) underline_gap(p, op, x, y);
         return;
     }
@@ -277,7 +278,7 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
         if (highlight_ || active) {
             background(active ? empty_active_bg : empty_bg, active ? &empty_border : nullptr);
             p.setPen(empty_fg);
-            draw_glyphs(p, op.font, op.text, x, y);
+            draw_glyphs(p, op.font, op.text, x, y, op.width);
         } else {
             // Printed, a placeholder is a blank line to fill by hand. The
             // blank is drawn within the label's own width: a line of
@@ -292,11 +293,11 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
     } else if (run.invalid) {
         background(empty_bg, nullptr);
         p.setPen(empty_fg);
-        draw_glyphs(p, op.font, op.text, x, y);
+        draw_glyphs(p, op.font, op.text, x, y, op.width);
     } else if (!op.text.empty()) {
         if (highlight_ || active) background(active ? active_bg : filled_bg, active ? &filled_border : nullptr);
         p.setPen(Qt::black);  // the border's colour is not the text's
-        draw_glyphs(p, op.font, op.text, x, y);
+        draw_glyphs(p, op.font, op.text, x, y, op.width);
     }
     if (underlined(op)) underline_gap(p, op, x, y);
     p.setPen(Qt::black);
@@ -360,8 +361,33 @@ const QList<QGlyphRun>* PreviewCanvas::glyphs(int font, std::string_view text) {
     return &it->second;
 }
 
-void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y) {
-    if (const QList<QGlyphRun>* runs = glyphs(font, text))
+const QList<QGlyphRun>* PreviewCanvas::fitted_glyphs(int font, std::string_view text, double width) {
+    const QList<QGlyphRun>* natural = glyphs(font, text);
+    if (!natural) return nullptr;
+    auto i = static_cast<size_t>(font);
+    if (i >= fitted_.size()) fitted_.resize(layout_.font_count());
+    FittedCache& cache = fitted_[i];
+    auto it = cache.find(text);
+    if (it == cache.end()) it = cache.emplace(std::string(text), Fitted{-1, {}}).first;
+    Fitted& f = it->second;
+    if (std::abs(f.width - width) > 0.01) {
+        // Each glyph keeps its shape; only where it stands is scaled.
+        const double natural_w = measurer_.advance(layout_.font_key(font), text);
+        const double k = natural_w > 0 ? width / natural_w : 1.0;
+        f.width = width;
+        f.runs = *natural;
+        for (QGlyphRun& run : f.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& pos : positions) pos.setX(pos.x() * k);
+            run.setPositions(positions);
+        }
+    }
+    return &f.runs;
+}
+
+void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y, double width) {
+    const QList<QGlyphRun>* runs = width > 0 ? fitted_glyphs(font, text, width) : glyphs(font, text);
+    if (runs)
         for (const QGlyphRun& run : *runs) p.drawGlyphRun(QPointF(x, y), run);
 }
 

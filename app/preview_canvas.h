@@ -98,7 +98,11 @@ class PreviewCanvas : public QAbstractScrollArea {
     void draw_text(QPainter& p, int font, const QString& text, double x, double y);
     // The shaped glyphs of a text (none for an empty one), shaped once per font.
     const QList<QGlyphRun>* glyphs(int font, std::string_view text);
-    void draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y);
+    // The same glyphs spread or drawn together to span `width` pixels: the
+    // layout measures text at one fixed size, while a font is drawn at whole
+    // pixels, a few per cent wider or narrower at most zooms.
+    const QList<QGlyphRun>* fitted_glyphs(int font, std::string_view text, double width);
+    void draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y, double width = 0);
     void underline_gap(QPainter& p, const preview::Op& op, double x, double y);
     const QFont& qfont(int font);
     double ascent(int font);
@@ -150,6 +154,12 @@ class PreviewCanvas : public QAbstractScrollArea {
     };
     using GlyphCache = std::unordered_map<std::string, QList<QGlyphRun>, StringHash, std::equal_to<>>;
     std::vector<GlyphCache> glyphs_;  // by font id: shaped texts
+    struct Fitted {
+        double width = 0;
+        QList<QGlyphRun> runs;
+    };
+    using FittedCache = std::unordered_map<std::string, Fitted, StringHash, std::equal_to<>>;
+    std::vector<FittedCache> fitted_;  // by font id: shaped texts fitted to their measured width
 
     QTimer anim_timer_;
     int anim_step_ = 0;

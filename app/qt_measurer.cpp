@@ -12,6 +12,10 @@ QtMeasurer::Entry& QtMeasurer::entry(const preview::FontKey& key) {
     f.setBold(key.bold);
     f.setItalic(key.italic);
     f.setUnderline(key.underline);
+    // Word and LibreOffice set text without pair kerning unless a document
+    // asks for it (ours never do); Qt kerns by default, which fits a few more
+    // words to a line than print does.
+    f.setKerning(false);
     auto e = std::make_unique<Entry>(Entry{f, QFontMetricsF(f)});
     return *fonts_.emplace(key, std::move(e)).first->second;
 }

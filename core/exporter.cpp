@@ -20,12 +20,25 @@ std::string jc(Align a) {
     return "both";
 }
 
+// The space written before and after a paragraph. Between two paragraphs
+// Word adds the first one's space after to the second one's space before,
+// while LibreOffice takes only the larger of the two, so the same file would
+// print with different gaps and break its pages differently. Each gap is
+// therefore written whole as the second paragraph's space before (the first
+// one's space after becomes 0): both read it alike, and as the preview lays
+// it out. At the top of a page both drop the space before, as they would drop
+// the space after at the foot of the page before.
+struct Spacing {
+    double before = 0;
+    double after = 0;
+};
+
 // One Para into one paragraph of the document.
-void write_para(Paragraph out, const Para& p, const PageSetup& setup, bool keep_next) {
+void write_para(Paragraph out, const Para& p, const PageSetup& setup, bool keep_next, Spacing space) {
     ParaProps pp;
     pp.align = jc(p.align);
-    pp.space_before = p.space_before;
-    pp.space_after = p.space_after;
+    pp.space_before = space.before;
+    pp.space_after = space.after;
     pp.line_multiple = setup.line_spacing;
     pp.keep_next = p.keep_with_next || keep_next;
     if (p.number) {
@@ -45,7 +58,21 @@ void write_para(Paragraph out, const Para& p, const PageSetup& setup, bool keep_
     }
 }
 
-void write_columns(Container body, const Columns& c, const PageSetup& setup) {
+// The spacing of each paragraph of `paras` standing one after the other,
+// with `carried` (the space after of a paragraph just above) added to the
+// first one's space before.
+std::vector<Spacing> run_spacing(const std::vector<Para>& paras, double carried) {
+    std::vector<Spacing> out(paras.size());
+    for (size_t i = 0; i < paras.size(); ++i) {
+        out[i].before = paras[i].space_before + (i == 0 ? carried : paras[i - 1].space_after);
+        out[i].after = i + 1 == paras.size() ? paras[i].space_after : 0;
+    }
+    return out;
+}
+
+// `carried`: the space after of the paragraph just above the table, added to
+// the first paragraph of every cell.
+void write_columns(Container body, const Columns& c, const PageSetup& setup, double carried) {
     const double width = text_width(setup);
     TableProps tp;
     // No cell margins: a column's text lines up with the body text at the margin.
@@ -58,11 +85,10 @@ void write_columns(Container body, const Columns& c, const PageSetup& setup) {
     Table t = body.add_table(1, tp);
     for (size_t k = 0; k < c.cols.size(); ++k) {
         Cell cell = t.cell(0, static_cast<int>(k));
-        bool first = true;
-        for (const Para& p : c.cols[k]) {
-            write_para(first ? cell.first_paragraph() : cell.add_paragraph(), p, setup, c.keep_with_next);
-            first = false;
-        }
+        const std::vector<Spacing> spacing = run_spacing(c.cols[k], carried);
+        for (size_t i = 0; i < c.cols[k].size(); ++i)
+            write_para(i == 0 ? cell.first_paragraph() : cell.add_paragraph(), c.cols[k][i], setup,
+                       c.keep_with_next, spacing[i]);
     }
 }
 
@@ -107,6 +133,17 @@ void write_footer(Document& doc, const PageSetup& setup, const std::vector<std::
     if (setup.page_numbers) page_number(footer.add_paragraph({.style = "Footer", .align = "center"}));
 }
 
+// Whether a block written after a paragraph takes over its space after: a
+// paragraph does, and a table whose cells hold paragraphs.
+bool takes_space(const Block& b) {
+    if (std::holds_alternative<Para>(b)) return true;
+    const auto* c = std::get_if<Columns>(&b);
+    if (!c) return false;
+    for (const auto& col : c->cols)
+        if (!col.empty()) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string docx_bytes(const Blocks& blocks, const PageSetup& setup, const std::string& title,
@@ -129,7 +166,14 @@ std::string docx_bytes(const Blocks& blocks, const PageSetup& setup, const std::
                       .line_multiple = setup.line_spacing});
 
     Container body = doc.body();
-    for (const Block& b : blocks) {
+    // The space after of the paragraph just written, when the block that
+    // follows it takes it over (see Spacing).
+    double carried = 0;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const Block& b = blocks[i];
+        const bool next_takes_space = i + 1 < blocks.size() && takes_space(blocks[i + 1]);
+        const double carry = carried;
+        carried = 0;
         if (const auto* s = std::get_if<Spacer>(&b)) {
             // The stamp space (the only first-page-only spacer) stands first, so
             // plain empty space is all it needs.
@@ -137,9 +181,14 @@ std::string docx_bytes(const Blocks& blocks, const PageSetup& setup, const std::
         } else if (std::holds_alternative<PageBreak>(b)) {
             body.add_paragraph().page_break();
         } else if (const auto* p = std::get_if<Para>(&b)) {
-            write_para(body.add_paragraph(), *p, setup, false);
+            Spacing space{p->space_before + carry, p->space_after};
+            if (next_takes_space) {
+                carried = p->space_after;
+                space.after = 0;
+            }
+            write_para(body.add_paragraph(), *p, setup, false, space);
         } else if (const auto* c = std::get_if<Columns>(&b)) {
-            write_columns(body, *c, setup);
+            write_columns(body, *c, setup, carry);
         }
     }
     write_footer(doc, setup, footer_labels);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "core/exporter.h"
+#include "core/footer.h"
 #include "core/textutil.h"
 
 namespace vellumark::preview {
@@ -25,7 +28,10 @@ void PreviewLayout::set_page(const PageSetup& setup, double s) {
 }
 
 int PreviewLayout::fontkey(double pt, bool bold, bool italic, bool underline) {
-    FontKey key{setup_.font, font_px(pt, s_), bold, italic, underline};
+    return font_id(FontKey{setup_.font, font_px(pt, s_), bold, italic, underline});
+}
+
+int PreviewLayout::font_id(FontKey key) {
     auto it = font_ids_.find(key);
     if (it != font_ids_.end()) return it->second;
     int id = static_cast<int>(fonts_.size());
@@ -56,6 +62,26 @@ double PreviewLayout::para_pt(const Para& para) const {
     return (para.size && *para.size != 0) ? *para.size : setup_.font_size;
 }
 
+int PreviewLayout::measure_font(double pt, bool bold, bool italic, bool underline) {
+    return font_id(FontKey{setup_.font, font_px(pt, MEASURE_PX_PER_PT), bold, italic, underline});
+}
+
+namespace {
+
+bool alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Where a space-free piece of text may break: just after a hyphen that stands
+// between two letters or digits ("Secunderabad-|500015", "12-|2-|417/A"), as
+// the word processor breaks lines. Not after a leading or trailing hyphen
+// ("Rs.500/-").
+size_t next_break(std::string_view piece, size_t from) {
+    for (size_t i = std::max<size_t>(from, 1); i + 1 < piece.size(); ++i)
+        if (piece[i] == '-' && alnum(piece[i - 1]) && alnum(piece[i + 1])) return i + 1;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 // Words are made of the space-free pieces of the runs; runs joined without a
 // space make one word, so "[Label]," never breaks before its comma.
 std::vector<Word> PreviewLayout::words(const Para& para, double pt) {
@@ -67,8 +93,24 @@ std::vector<Word> PreviewLayout::words(const Para& para, double pt) {
             if (!sg.text.empty()) return true;
         return false;
     };
+    const double scale = s_ / MEASURE_PX_PER_PT;
+    // The drawing and measuring font of each of the eight styles, looked up
+    // once per paragraph.
+    int fonts[8], measure[8];
+    std::fill(std::begin(fonts), std::end(fonts), -1);
     for (const Run& run : para.runs) {
-        int font = fontkey(pt, run.bold, run.italic, run.underline);
+        const int style = (run.bold ? 1 : 0) | (run.italic ? 2 : 0) | (run.underline ? 4 : 0);
+        if (fonts[style] < 0) {
+            fonts[style] = fontkey(pt, run.bold, run.italic, run.underline);
+            measure[style] = measure_font(pt, run.bold, run.italic, run.underline);
+        }
+        const int font = fonts[style];
+        const int measured = measure[style];
+        auto add = [&](std::string_view piece) {
+            double w = width(measured, piece) * scale;
+            cur.segs.push_back(Segment{piece, &run, font, w});
+            cur.width += w;
+        };
         std::string_view text = run.text;
         if (text.empty()) {
             // Carries the run (and its field) into the word that follows.
@@ -86,11 +128,14 @@ std::vector<Word> PreviewLayout::words(const Para& para, double pt) {
                 out.push_back(std::move(cur));
                 cur = Word{};
             }
-            if (!piece.empty()) {
-                double w = width(font, piece);
-                cur.segs.push_back(Segment{piece, &run, font, w});
-                cur.width += w;
+            size_t from = 0;
+            for (size_t at; (at = next_break(piece, from)) != std::string_view::npos; from = at) {
+                add(piece.substr(from, at - from));
+                cur.joined = true;
+                out.push_back(std::move(cur));
+                cur = Word{};
             }
+            if (from < piece.size()) add(piece.substr(from));
             first = false;
             if (end == std::string_view::npos) break;
             start = end + 1;
@@ -113,36 +158,44 @@ ParaLayout PreviewLayout::layout_para(const Para& para, double box_w) {
     ParaLayout res;
     double pt = para_pt(para);
     res.font = fontkey(pt);
-    res.line_height = line_space(res.font) * setup_.line_spacing;
-    double space = width(res.font, " ");
+    std::tie(res.line_height, res.line_fit) = line_pitch(pt);
+    double space = width(measure_font(pt), " ") * s_ / MEASURE_PX_PER_PT;
     double indent = para.number ? (para.left_indent + para.indent) * s_ : para.left_indent * s_;
     double avail = std::max(20.0, box_w - indent);
 
     res.words = words(para, pt);
+    // The room between word i - 1 and word i: a space, or nothing after a hyphen.
+    auto gap_before = [&](size_t i) { return res.words[i - 1].joined ? 0.0 : space; };
 
     // Greedy breaking: lines as word ranges first, placed below.
     struct Range {
         size_t from, to;
         double width;
+        int spaces;  // the spaces inside the line, which justification widens
     };
     std::vector<Range> ranges;
     size_t from = 0;
     double line_w = 0;
+    int spaces = 0;
     for (size_t i = 0; i < res.words.size(); ++i) {
         double ww = res.words[i].width;
         if (i == from) {
             line_w = ww;
+            spaces = 0;
             continue;
         }
-        if (line_w + space + ww > avail) {
-            ranges.push_back({from, i, line_w});
+        double gap = gap_before(i);
+        if (line_w + gap + ww > avail) {
+            ranges.push_back({from, i, line_w, spaces});
             from = i;
             line_w = ww;
+            spaces = 0;
         } else {
-            line_w += space + ww;
+            line_w += gap + ww;
+            spaces += gap > 0;
         }
     }
-    if (from < res.words.size() || ranges.empty()) ranges.push_back({from, res.words.size(), line_w});
+    if (from < res.words.size() || ranges.empty()) ranges.push_back({from, res.words.size(), line_w, spaces});
 
     res.lines.reserve(ranges.size());
     for (size_t li = 0; li < ranges.size(); ++li) {
@@ -155,7 +208,7 @@ ParaLayout PreviewLayout::layout_para(const Para& para, double box_w) {
             case Align::Center: x = (avail - r.width) / 2; break;
             case Align::Right: x = avail - r.width; break;
             case Align::Justify:
-                if (!last && n > 1) gap = space + (avail - r.width) / static_cast<double>(n - 1);
+                if (!last && r.spaces > 0) gap = space + (avail - r.width) / static_cast<double>(r.spaces);
                 break;
             case Align::Left: break;
         }
@@ -163,7 +216,7 @@ ParaLayout PreviewLayout::layout_para(const Para& para, double box_w) {
         line.reserve(n);
         for (size_t i = r.from; i < r.to; ++i) {
             line.push_back(PlacedWord{indent + x, &res.words[i]});
-            x += res.words[i].width + gap;
+            x += res.words[i].width + (res.words[i].joined ? 0.0 : gap);
         }
         res.lines.push_back(std::move(line));
     }
@@ -235,12 +288,58 @@ std::pair<std::vector<Op>, double> PreviewLayout::layout_columns(const Columns& 
     return {std::move(ops), height};
 }
 
+std::pair<double, double> PreviewLayout::line_pitch(double pt) {
+    const double twip = s_ / MEASURE_PX_PER_PT;  // pixels per twip
+    const double single = std::round(line_space(measure_font(pt)));
+    // The spacing as a whole percentage, the pitch cut to whole twips, as the
+    // word processor reckons it (11 pt Arial: 253 twips at 115 % is 290).
+    const double percent = std::round(setup_.line_spacing * 100);
+    const double pitch = std::floor(single * percent / 100 + 1e-9) * twip;
+    return {pitch, std::min(pitch, single * twip)};
+}
+
+double PreviewLayout::body_bottom() {
+    const double page_h = setup_.size_pt().second;
+    const double margin = (page_h - cm(setup_.margin_bottom_cm)) * s_;
+    if (!setup_.footer_signatures && !setup_.page_numbers) return margin;
+    // The footer's lines, each as high as the largest text on it: the labels
+    // (at the document size) and the page number (9 points) on one line; with
+    // three labels and more, the labels (10 points at most) on one line and
+    // the page number on a line of its own. A line of tabs alone has the
+    // document size.
+    std::vector<std::string> labels;
+    if (setup_.footer_signatures) labels = footer_labels_;
+    double footer_h = 0;
+    if (labels.size() <= 2) {
+        const bool any_label = std::any_of(labels.begin(), labels.end(), [](const auto& l) { return !l.empty(); });
+        footer_h = line_pitch(any_label || !setup_.page_numbers ? setup_.font_size : PAGE_NUMBER_SIZE).first;
+    } else {
+        footer_h = line_pitch(footer_size(setup_, labels)).first;
+        if (setup_.page_numbers) footer_h += line_pitch(PAGE_NUMBER_SIZE).first;
+    }
+    return std::min(margin, (page_h - cm(FOOTER_DISTANCE_CM)) * s_ - footer_h);
+}
+
+namespace {
+
+// The lines a paragraph of n lines must bring to a page it starts on, under
+// widow and orphan control: a first line never stands alone at the foot of a
+// page, nor a last line alone at the head of the next, so a paragraph of up
+// to three lines moves whole and a longer one needs two lines.
+size_t first_part(size_t n) { return n <= 3 ? n : 2; }
+
+}  // namespace
+
 std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
-    auto [pw, ph] = setup_.size_pt();
+    const double pw = setup_.size_pt().first;
     const double top = cm(setup_.margin_top_cm) * s_;
-    const double bottom = (ph - cm(setup_.margin_bottom_cm)) * s_;
+    const double bottom = body_bottom();
     const double left = cm(setup_.margin_left_cm) * s_;
     const double text_w = (pw - cm(setup_.margin_left_cm) - cm(setup_.margin_right_cm)) * s_;
+    // A line stays on its page when its single height (ParaLayout::line_fit)
+    // ends above the bottom; ending exactly on it is too low, as the word
+    // processor counts in whole twips. Half a twip keeps rounding out of it.
+    const double limit = bottom - 0.5 * s_ / MEASURE_PX_PER_PT;
 
     std::vector<Page> pages(1);
     double y = top;
@@ -250,16 +349,61 @@ std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
         y = top;
     };
 
-    // A columns block laid out ahead (to keep it with the one before) is not
-    // laid out twice.
-    const Columns* ahead_block = nullptr;
-    std::pair<std::vector<Op>, double> ahead;
-    auto columns_layout = [&](const Columns& c) {
-        if (ahead_block == &c) {
-            ahead_block = nullptr;
-            return std::move(ahead);
+    // Blocks laid out ahead, to see whether a keep-with-next chain fits, are
+    // not laid out twice.
+    std::unordered_map<size_t, ParaLayout> paras_ahead;
+    std::unordered_map<size_t, std::pair<std::vector<Op>, double>> columns_ahead;
+    auto para_at = [&](size_t bi) -> ParaLayout& {
+        auto it = paras_ahead.find(bi);
+        if (it == paras_ahead.end())
+            it = paras_ahead.emplace(bi, layout_para(std::get<Para>(blocks[bi]), text_w)).first;
+        return it->second;
+    };
+    auto columns_at = [&](size_t bi) -> std::pair<std::vector<Op>, double>& {
+        auto it = columns_ahead.find(bi);
+        if (it == columns_ahead.end())
+            it = columns_ahead.emplace(bi, layout_columns(std::get<Columns>(blocks[bi]), left, text_w)).first;
+        return it->second;
+    };
+    auto kept = [&](size_t bi) {
+        if (const auto* p = std::get_if<Para>(&blocks[bi])) return p->keep_with_next;
+        if (const auto* c = std::get_if<Columns>(&blocks[bi])) return c->keep_with_next;
+        return false;
+    };
+    // Height from the top of block `bi` (its space before already taken)
+    // to the end of what must share its page: every block of the chain kept
+    // with its next one, and the start of the block the chain ends on.
+    auto chain_height = [&](size_t bi) {
+        double need = 0;
+        for (size_t j = bi; j < blocks.size(); ++j) {
+            // A table row is kept with a table row after it; LibreOffice lets
+            // a paragraph after a kept row go to the next page on its own.
+            const bool last = !kept(j) || (std::holds_alternative<Columns>(blocks[j]) &&
+                                           (j + 1 >= blocks.size() || !std::holds_alternative<Columns>(blocks[j + 1])));
+            if (const auto* p = std::get_if<Para>(&blocks[j])) {
+                const ParaLayout& pl = para_at(j);
+                if (j != bi) need += p->space_before * s_;
+                const size_t n = pl.lines.size();
+                if (last) {
+                    need += pl.line_height * static_cast<double>(first_part(n) - 1) + pl.line_fit;
+                } else {
+                    need += pl.line_height * static_cast<double>(n) + p->space_after * s_;
+                }
+            } else if (std::holds_alternative<Columns>(blocks[j])) {
+                need += columns_at(j).second;
+            } else {
+                break;  // a page break or spacer ends the chain
+            }
+            if (last) break;
         }
-        return layout_columns(c, left, text_w);
+        return need;
+    };
+    // A chain that does not fit below y starts a new page, unless it would not
+    // fit on a whole page either (the word processor then lets it break).
+    auto keep_chain = [&](size_t bi) {
+        if (at_top() || !kept(bi)) return;
+        const double need = chain_height(bi);
+        if (y + need > limit && top + need <= limit) new_page();
     };
 
     for (size_t bi = 0; bi < blocks.size(); ++bi) {
@@ -281,28 +425,46 @@ std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
             new_page();
         } else if (const auto* para = std::get_if<Para>(&block)) {
             if (!at_top()) y += para->space_before * s_;
-            ParaLayout pl = layout_para(*para, text_w);
+            keep_chain(bi);
+            ParaLayout pl;
+            if (auto it = paras_ahead.find(bi); it != paras_ahead.end()) {
+                pl = std::move(it->second);
+                paras_ahead.erase(it);
+            } else {
+                pl = layout_para(*para, text_w);
+            }
             const double lh = pl.line_height;
-            const double need = lh * static_cast<double>(pl.lines.size());
-            // A kept paragraph moves when it and two more lines of its height would not fit.
-            if (para->keep_with_next && y + need + 2 * lh > bottom && !at_top()) new_page();
-            for (size_t i = 0; i < pl.lines.size(); ++i) {
-                if (y + lh > bottom + 0.5 && !at_top()) new_page();
-                emit_line(*para, pl.lines[i], lh, left, y, pages.back(), i == 0);
-                y += lh;
+            const size_t n = pl.lines.size();
+            size_t i = 0;
+            while (i < n) {
+                size_t fit = 0;
+                while (i + fit < n && y + lh * static_cast<double>(fit) + pl.line_fit <= limit) ++fit;
+                size_t k = fit;
+                if (k < n - i) {
+                    // The paragraph breaks here: no widow, no orphan.
+                    if (n - i - k == 1 && k > 0) --k;
+                    if (i == 0 && k == 1) k = 0;
+                }
+                if (k == 0) {
+                    if (!at_top()) {
+                        new_page();
+                        continue;
+                    }
+                    k = std::min(std::max<size_t>(fit, 1), n - i);  // taller than the page: it must go somewhere
+                }
+                for (size_t end = i + k; i < end; ++i) {
+                    emit_line(*para, pl.lines[i], lh, left, y, pages.back(), i == 0);
+                    y += lh;
+                }
+                if (i < n) new_page();
             }
             y += para->space_after * s_;
-        } else if (const auto* cols = std::get_if<Columns>(&block)) {
-            auto [ops, h] = columns_layout(*cols);
-            double need = h;
-            if (cols->keep_with_next && bi + 1 < blocks.size()) {
-                if (const auto* next = std::get_if<Columns>(&blocks[bi + 1])) {
-                    ahead = layout_columns(*next, left, text_w);
-                    ahead_block = next;
-                    need += ahead.second;
-                }
-            }
-            if (y + need > bottom && !at_top()) new_page();
+        } else if (std::holds_alternative<Columns>(block)) {
+            const double h = columns_at(bi).second;
+            if (y + h > bottom && !at_top()) new_page();
+            keep_chain(bi);
+            auto ops = std::move(columns_at(bi).first);
+            columns_ahead.erase(bi);
             Page& page = pages.back();
             for (Op& op : ops) {
                 op.y += y;

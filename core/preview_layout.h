@@ -3,8 +3,15 @@
 // Turns a block list into pages of positioned drawing operations, in screen
 // pixels, following the rules the Word writer uses (page size, margins, font
 // size per paragraph, line spacing, space before and after, hanging numbers,
-// alignment, unsplittable column rows, the first-page stamp space), so that
-// page breaks in the preview come close to those of the printed document.
+// alignment, unsplittable column rows, the first-page stamp space) and the
+// rules the word processor applies when it prints (widow and orphan control,
+// keep-with-next chains, line breaks after a hyphen, line pitch in whole
+// twips), so that the preview breaks its pages where the printed document does.
+//
+// Text is measured at a fixed size of MEASURE_PX_PER_PT pixels per point and
+// scaled, not at the zoom's rounded pixel size: a 12 pt font drawn at 13 px
+// would otherwise fit more words to the line than print does, and the page
+// ends would move with the zoom.
 //
 // No toolkit here: text is measured through the small TextMeasurer interface,
 // which the window implements with its screen fonts and the tests with a fake.
@@ -42,13 +49,18 @@ struct FontKeyHash {
 // (an exact half to the even neighbour), at least 4.
 int font_px(double pt, double s);
 
+// The size text is measured at: 20 pixels per point, so one pixel is one
+// twip, the unit the word processor lays lines out in.
+inline constexpr double MEASURE_PX_PER_PT = 20;
+
 // What the layout needs from the toolkit's fonts, in pixels.
 class TextMeasurer {
    public:
     virtual ~TextMeasurer() = default;
     // Advance width of `text` (UTF-8) in the font `key`.
     virtual double advance(const FontKey& key, std::string_view text) = 0;
-    // Ascent plus descent of the font `key`.
+    // The font's line pitch at single spacing: ascent plus descent, plus the
+    // font's line gap where the word processor counts it.
     virtual double line_space(const FontKey& key) = 0;
 };
 
@@ -61,10 +73,14 @@ struct Segment {
     double width = 0;
 };
 
-// One unbreakable word; it may hold segments of several runs.
+// One unbreakable word; it may hold segments of several runs. A word that
+// ends in a hyphen inside a longer word ("12-2-417/A" is "12-" "2-" "417/A")
+// is `joined` to the next one: the line may break after it, but no space
+// stands between them.
 struct Word {
     std::vector<Segment> segs;
     double width = 0;
+    bool joined = false;
 };
 
 // One output line: each word with its left edge, relative to the box.
@@ -82,7 +98,15 @@ struct ParaLayout {
     ParaLayout(const ParaLayout&) = delete;
     ParaLayout& operator=(const ParaLayout&) = delete;
 
+    // The line pitch: the font's single line pitch in whole twips, times the
+    // line spacing in whole per cent, cut to whole twips, as the word
+    // processor steps its lines.
     double line_height = 0;
+    // How much of a line must fit above the bottom of the page: the word
+    // processor lets what a line spacing above single adds hang into the
+    // bottom margin (LibreOffice keeps a line of 1.15 spacing on the page
+    // when its single height fits), so this is the single height.
+    double line_fit = 0;
     std::vector<Word> words;         // the placed lines point into this
     std::vector<PlacedLine> lines;   // at least one
     int font = 0;                    // the paragraph's regular face
@@ -126,6 +150,13 @@ class PreviewLayout {
 
     // The page setup and the scale (pixels per point) of the next layout.
     void set_page(const PageSetup& setup, double s);
+    // The footer's signature labels (two empty ones by default). A footer
+    // taller than the room between the footer distance and the bottom margin
+    // pushes the body's bottom up, as it does in print.
+    void set_footer_labels(const std::vector<std::string>& labels) { footer_labels_ = labels; }
+    // Where the body ends on the page, in pixels from the page's top: the
+    // bottom margin, or higher when the footer needs more room.
+    double body_bottom();
     const PageSetup& setup() const { return setup_; }
     double scale() const { return s_; }
 
@@ -135,7 +166,7 @@ class PreviewLayout {
     size_t font_count() const { return fonts_.size(); }
     // Advance width of `text` in font `id`, from the cache.
     double width(int id, std::string_view text);
-    // Ascent plus descent of font `id`, from the cache.
+    // Line pitch at single spacing of font `id`, from the cache.
     double line_space(int id);
 
     // The unbreakable words of a paragraph at `pt` points.
@@ -163,10 +194,17 @@ class PreviewLayout {
 
    private:
     double para_pt(const Para& para) const;
+    // The line pitch of text at `pt` points and the part of it that must fit
+    // above the bottom (see ParaLayout), in pixels.
+    std::pair<double, double> line_pitch(double pt);
+    int font_id(FontKey key);
+    // The font id text of `pt` points is measured in (MEASURE_PX_PER_PT).
+    int measure_font(double pt, bool bold = false, bool italic = false, bool underline = false);
 
     TextMeasurer& measurer_;
     PageSetup setup_;
     double s_ = 96.0 / 72.0;
+    std::vector<std::string> footer_labels_{"", ""};
 
     struct StringHash {
         using is_transparent = void;

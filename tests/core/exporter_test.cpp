@@ -165,6 +165,59 @@ TEST(ExporterBlocks, SpacerPageBreakAlignmentAndSpacing) {
     EXPECT_TRUE(ps[6].select_node("w:pPr/w:keepNext"));
 }
 
+TEST(ExporterBlocks, EachGapBetweenParagraphsIsWrittenWholeBeforeTheSecond) {
+    // Word adds a space after to the next space before, LibreOffice takes the
+    // larger: written as the second paragraph's space before, both print the sum.
+    Columns row;
+    row.widths = {0.5, 0.5};
+    row.cols = {{P(Runs{text_run("c")}, {.space_before = 26, .space_after = 2}),
+                 P(Runs{text_run("d")}, {.space_before = 0, .space_after = 8})},
+                {P(Runs{text_run("e")}, {.space_before = 0, .space_after = 3})}};
+    Blocks blocks{P(Runs{text_run("a")}, {.space_before = 3, .space_after = 6}),
+                  P(Runs{text_run("b")}, {.space_before = 14, .space_after = 2}),
+                  row,
+                  P(Runs{text_run("f")}, {.space_before = 10, .space_after = 4}),
+                  PageBreak{},
+                  P(Runs{text_run("g")}, {.space_before = 5, .space_after = 7})};
+    Docx d = write(blocks);
+    auto spacing = [](pugi::xml_node p) {
+        pugi::xml_node sp = p.select_node("w:pPr/w:spacing").node();
+        return std::make_pair(sp.attribute("w:before").as_int() / 20.0, sp.attribute("w:after").as_int() / 20.0);
+    };
+    using S = std::pair<double, double>;
+    auto ps = d.body_paras();
+    ASSERT_EQ(ps.size(), 5u);  // a, b, f, the page break, g
+    EXPECT_EQ(spacing(ps[0]), S(3, 0));
+    EXPECT_EQ(spacing(ps[1]), S(20, 0));  // 6 + 14; its own 2 goes into the table
+    EXPECT_EQ(spacing(ps[2]), S(10, 4));  // after a table: nothing carried; a page break takes nothing
+    EXPECT_EQ(spacing(ps[4]), S(5, 7));
+    auto cells = d.body().select_nodes("w:tbl/w:tr/w:tc");
+    ASSERT_EQ(cells.size(), 2u);
+    std::vector<S> first, second;
+    for (pugi::xml_node p : cells[0].node().children("w:p")) first.push_back(spacing(p));
+    for (pugi::xml_node p : cells[1].node().children("w:p")) second.push_back(spacing(p));
+    EXPECT_EQ(first, (std::vector<S>{{28, 0}, {2, 8}}));
+    EXPECT_EQ(second, (std::vector<S>{{2, 3}}));
+}
+
+TEST(ExporterDocument, PaginationRulesAreStated) {
+    // What Word and LibreOffice would otherwise read differently: widow
+    // control (off in Word when absent, on in LibreOffice) and hyphenation.
+    Docx d = write({P(Runs{text_run("x")})});
+    pugi::xml_node defaults = d.styles.child("w:styles").child("w:docDefaults");
+    pugi::xml_node widow = defaults.select_node("w:pPrDefault/w:pPr/w:widowControl").node();
+    ASSERT_TRUE(widow);
+    EXPECT_TRUE(widow.attribute("w:val").empty() || widow.attribute("w:val").as_bool());
+    // Schema order: w:widowControl comes before w:spacing.
+    EXPECT_STREQ(widow.next_sibling().name(), "w:spacing");
+    pugi::xml_document settings;
+    ASSERT_TRUE(settings.load_string(d.parts["word/settings.xml"].c_str()));
+    pugi::xml_node hyph = settings.select_node("/w:settings/w:autoHyphenation").node();
+    ASSERT_TRUE(hyph);
+    EXPECT_STREQ(hyph.attribute("w:val").value(), "false");
+    EXPECT_STREQ(hyph.previous_sibling().name(), "w:defaultTabStop");
+}
+
 TEST(ExporterBlocks, NumberedParagraphsHangTheirNumber) {
     struct Case {
         const char* number;

@@ -12,15 +12,16 @@ namespace vellumark::preview {
 namespace {
 
 // Deterministic metrics: every byte is half the pixel size wide (bold a little
-// wider), and a font's line space is its pixel size.
+// wider), and a font's line space is its pixel size (times `line_factor`).
 class FakeMeasurer : public TextMeasurer {
    public:
     double advance(const FontKey& key, std::string_view text) override {
         ++calls;
         return static_cast<double>(text.size()) * key.px * (key.bold ? 0.6 : 0.5);
     }
-    double line_space(const FontKey& key) override { return key.px; }
+    double line_space(const FontKey& key) override { return key.px * line_factor; }
     int calls = 0;
+    double line_factor = 1.0;
 };
 
 // A4 with 2.54 cm margins at one pixel per point: the text area runs from
@@ -92,6 +93,13 @@ std::pair<int, double> find_seg(const std::vector<Page>& pages, std::string_view
     return {-1, -1};
 }
 
+Columns signature_row(const std::string& left, const std::string& right, bool keep = false) {
+    return Columns{{{para(left, {.space_before = 8, .space_after = 0})},
+                    {para(right, {.space_after = 2}), para("second", {.space_after = 0})}},
+                   {0.55, 0.45, 0.3},
+                   keep};
+}
+
 class PreviewLayoutTest : public testing::Test {
    protected:
     void SetUp() override { layout.set_page(test_setup(), 1.0); }
@@ -127,6 +135,10 @@ TEST_F(PreviewLayoutTest, WordsFromRuns) {
          {"a", "|b"}},
         {"an empty run at the end joins the last word", {run("end"), field_run("", "mobile")}, {"end|"}},
         {"only empty runs make one word", {field_run("", "a"), field_run("", "b")}, {"|"}},
+        {"a hyphen between letters or digits may end a line", {run("H.No. 12-2-417/A, Secunderabad-500015")},
+         {"H.No.", "12-", "2-", "417/A,", "Secunderabad-", "500015"}},
+        {"no break after a leading or trailing hyphen, or a dash between spaces",
+         {run("Rs.500/- -5 a - b x--y")}, {"Rs.500/-", "-5", "a", "-", "b", "x--y"}},
         {"no runs make no words", {}, {}},
     };
     for (const Case& c : cases) {
@@ -144,6 +156,12 @@ TEST_F(PreviewLayoutTest, WordsFromRuns) {
             EXPECT_EQ(w.width, sum);
         }
     }
+    // Only the pieces cut at a hyphen join the next word without a space.
+    Para cut = para({run("at 12-2-417/A now")});
+    std::vector<bool> joined;
+    for (const Word& w : layout.words(cut, 10)) joined.push_back(w.joined);
+    EXPECT_EQ(joined, (std::vector<bool>{false, true, true, false, false}));
+
     // The empty segment still carries its run, and so its field.
     Para p = para({run("call "), field_run("", "mobile")});
     std::vector<Word> words = layout.words(p, 10);
@@ -206,6 +224,43 @@ TEST_F(PreviewLayoutTest, AWordWiderThanTheLineStandsAlone) {
     ASSERT_EQ(pl.lines.size(), 3u);
     EXPECT_EQ(pl.lines[1].size(), 1u);
     EXPECT_EQ(pl.lines[1][0].word->width, 500.0);
+}
+
+TEST_F(PreviewLayoutTest, LinesBreakAfterAHyphenWithoutASpace) {
+    // Eight words of 45 px and a space each fill 395 px; "aaaa-" (25 px)
+    // still fits after them, "bbbbbbbbbb" (50 px) does not.
+    Para p = para(nine_letter_words(8) + " aaaa-bbbbbbbbbb cc", {.align = Align::Justify});
+    ParaLayout pl = layout.layout_para(p, WIDTH);
+    ASSERT_EQ(pl.lines.size(), 2u);
+    ASSERT_EQ(pl.lines[0].size(), 9u);
+    EXPECT_EQ(pl.lines[1][0].word->segs[0].text, "bbbbbbbbbb");
+    // The justified line widens its eight spaces and ends at the margin.
+    const PlacedWord& last = pl.lines[0].back();
+    EXPECT_NEAR(last.x + last.word->width, WIDTH, 1e-9);
+    // On one line the two halves touch: no space after the hyphen, and
+    // justification widens only the spaces.
+    ParaLayout one = layout.layout_para(para("aaaa-bbbb cc dd", {.align = Align::Justify}), WIDTH);
+    ASSERT_EQ(one.lines.size(), 1u);
+    EXPECT_EQ(one.lines[0][1].x, 25.0);
+    EXPECT_EQ(one.lines[0][2].x, 25.0 + 20 + 5);
+}
+
+TEST_F(PreviewLayoutTest, LinePitchInWholeTwips) {
+    // Liberation Sans: 2355/2048 of the size, so 12 pt is 275.98 twips (276),
+    // and at 1.15 spacing 317.4 twips (317): 15.85 points, as printed.
+    measurer.line_factor = 2355.0 / 2048.0;
+    PageSetup setup = test_setup();
+    setup.font_size = 12;
+    setup.line_spacing = 1.15;
+    layout.set_page(setup, 1.0);
+    ParaLayout pl = layout.layout_para(para("x"), WIDTH);
+    EXPECT_DOUBLE_EQ(pl.line_height, 15.85);
+    EXPECT_DOUBLE_EQ(pl.line_fit, 13.8);
+    // 11 pt: 252.98 twips (253); 253 x 115 % = 290.95, cut to 290 twips.
+    EXPECT_DOUBLE_EQ(layout.layout_para(para("x", {.size = 11}), WIDTH).line_height, 14.5);
+    // The same pitch at any zoom, scaled: the page holds the same lines.
+    layout.set_page(setup, 1.1 * 96 / 72);
+    EXPECT_NEAR(layout.layout_para(para("x"), WIDTH).line_height, 15.85 * 1.1 * 96 / 72, 1e-9);
 }
 
 TEST_F(PreviewLayoutTest, NumberHangsAtTheLeftIndent) {
@@ -276,55 +331,145 @@ TEST_F(PreviewLayoutTest, SpaceBeforeIsDroppedAtTheTopOfAPage) {
     EXPECT_EQ(find_seg(pages, "three").second, TOP + 10 + 6 + 30);
 }
 
-TEST_F(PreviewLayoutTest, LinesMayOvershootTheBottomByHalfAPixel) {
-    // A leading spacer brings y to BOTTOM - 10 + overshoot; a 10 px line then
-    // ends `overshoot` below the bottom of the text area.
+TEST_F(PreviewLayoutTest, ALineStaysWhenItsSingleHeightEndsAboveTheBottom) {
+    // A leading spacer leaves `room` pixels above the bottom for a line of
+    // 10 px single height; at 1.5 spacing the line steps 15 px, and what the
+    // spacing adds may hang into the bottom margin.
     struct Case {
-        double overshoot;
-        int page;
-    };
-    for (Case c : {Case{0.0, 0}, Case{0.4, 0}, Case{0.6, 1}, Case{3.0, 1}}) {
-        SCOPED_TRACE(c.overshoot);
-        Blocks doc{Spacer{BOTTOM - 10 + c.overshoot - TOP}, para("edge")};
-        std::vector<Page> pages = paginate(doc);
-        auto [page, y] = find_seg(pages, "edge");
-        EXPECT_EQ(page, c.page);
-        EXPECT_NEAR(y, c.page == 0 ? BOTTOM - 10 + c.overshoot : TOP, 1e-9);
-    }
-}
-
-TEST_F(PreviewLayoutTest, ParagraphsSplitBetweenLinesWithoutWidowControl) {
-    // Room for exactly two lines (plus 0.5 px) above the bottom.
-    Blocks doc{Spacer{BOTTOM - 20 - TOP}, para(nine_letter_words(27))};
-    std::vector<Page> pages = paginate(doc);
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(line_texts(pages[0]).size(), 2u);
-    EXPECT_EQ(line_texts(pages[1]).size(), 1u);
-}
-
-TEST_F(PreviewLayoutTest, KeepWithNextMovesWhenTwoMoreLinesWouldNotFit) {
-    struct Case {
-        double room;  // pixels left above the bottom before the kept heading
-        bool kept;
+        double spacing;
+        double room;
         int page;
     };
     const Case cases[] = {
-        {30.2, true, 0},   // heading + two lines fit
-        {29.8, true, 1},   // a little short: the heading moves (no tolerance here)
-        {29.8, false, 0},  // not kept: it stays
+        {1.0, 10.1, 0}, {1.0, 10.0, 1},  // ending exactly on the bottom is too low
+        {1.0, 9.0, 1},  {1.5, 10.1, 0},  // 15 px pitch, 10 px single height: it stays
+        {1.5, 9.9, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.room);
-        Blocks doc{Spacer{BOTTOM - c.room - TOP}, para("HEADING", {.space_after = 0, .keep_with_next = c.kept}),
-                   para("body")};
-        auto [page, y] = find_seg(paginate(doc), "HEADING");
+        SCOPED_TRACE(testing::Message() << c.spacing << " " << c.room);
+        PageSetup setup = test_setup();
+        setup.line_spacing = c.spacing;
+        layout.set_page(setup, 1.0);
+        Blocks doc{Spacer{BOTTOM - c.room - TOP}, para("edge")};
+        auto [page, y] = find_seg(paginate(doc), "edge");
         EXPECT_EQ(page, c.page);
+        EXPECT_NEAR(y, c.page == 0 ? BOTTOM - c.room : TOP, 1e-9);
     }
+}
+
+TEST_F(PreviewLayoutTest, AFooterTallerThanTheBottomMarginRaisesTheBody) {
+    // A bottom margin of 1 cm is the footer's own distance from the edge: the
+    // footer's lines (10 px for 10 pt, 9 px for the 9 pt page number) push
+    // the body's bottom up. With the default 2.54 cm they fit below it.
+    const double edge = 841.9 - cm(1.0);
+    struct Case {
+        const char* name;
+        std::vector<std::string> labels;
+        bool signatures, numbers;
+        double bottom;
+    };
+    const Case cases[] = {
+        {"two labels and the page number on one line", {"LANDLORD", "TENANT"}, true, true, edge - 10},
+        {"the page number alone is 9 points", {"", ""}, true, true, edge - 9},
+        {"three labels: a line of labels and a line for the number", {"A", "B", "C"}, true, true, edge - 19},
+        {"three labels without the number", {"A", "B", "C"}, true, false, edge - 10},
+        {"labels off: the number alone", {"A", "B", "C"}, false, true, edge - 9},
+        {"no footer at all", {"A", "B"}, false, false, edge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSetup setup = test_setup();
+        setup.margin_bottom_cm = 1.0;
+        setup.footer_signatures = c.signatures;
+        setup.page_numbers = c.numbers;
+        layout.set_page(setup, 1.0);
+        layout.set_footer_labels(c.labels);
+        EXPECT_NEAR(layout.body_bottom(), c.bottom, 1e-9);
+        // The last line that fits ends above that bottom.
+        Blocks doc{Spacer{c.bottom - 10.1 - TOP}, para("edge"), para("next")};
+        std::vector<Page> pages = paginate(doc);
+        EXPECT_EQ(find_seg(pages, "edge").first, 0);
+        EXPECT_EQ(find_seg(pages, "next").first, 1);
+    }
+    layout.set_page(test_setup(), 1.0);
+    layout.set_footer_labels({"A", "B", "C"});
+    EXPECT_NEAR(layout.body_bottom(), BOTTOM, 1e-9);
+}
+
+TEST_F(PreviewLayoutTest, WidowAndOrphanControl) {
+    // A paragraph of `lines` lines (9 words each) with room for `room` lines
+    // on the first page: how many of its lines stay there.
+    struct Case {
+        const char* name;
+        int lines;
+        int room;
+        size_t stay;
+    };
+    const Case cases[] = {
+        {"splits where the page ends", 5, 2, 2},
+        {"a last line never stands alone at the top", 4, 3, 2},
+        {"a first line never stands alone at the foot", 5, 1, 0},
+        {"three lines with room for two move whole", 3, 2, 0},
+        {"two lines with room for one move whole", 2, 1, 0},
+        {"a paragraph that fits stays", 3, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Blocks doc{Spacer{BOTTOM - 10 * c.room - 1 - TOP}, para(nine_letter_words(9 * c.lines))};
+        std::vector<Page> pages = paginate(doc);
+        const size_t first = c.stay == 0 ? 0 : line_texts(pages[0]).size();
+        const size_t second = pages.size() > 1 ? line_texts(pages[1]).size() : 0;
+        EXPECT_EQ(first, c.stay);
+        EXPECT_EQ(second, static_cast<size_t>(c.lines) - c.stay);
+    }
+    // Longer than a page: 69 lines fit on a page, the 70th would stand alone.
+    Blocks tall{PageBreak{}, para(nine_letter_words(9 * 70))};
+    std::vector<Page> pages = paginate(tall);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(line_texts(pages[1]).size(), 68u);
+    EXPECT_EQ(line_texts(pages[2]).size(), 2u);
+}
+
+TEST_F(PreviewLayoutTest, KeepWithNextChains) {
+    // `room` pixels above the bottom before a chain; each heading is 10 px
+    // with no space around it.
+    auto heading = [](const char* text, bool keep = true) {
+        return para(text, {.space_after = 0, .keep_with_next = keep});
+    };
+    struct Case {
+        const char* name;
+        double room;
+        Blocks after;  // what follows "HEADING"
+        int page;      // where HEADING lands
+    };
+    const Case cases[] = {
+        {"a heading and a one-line paragraph fit", 20.1, {para("body")}, 0},
+        {"the one-line paragraph does not fit: the heading goes with it", 19.9, {para("body")}, 1},
+        {"a long paragraph brings two lines", 30.1, {para(nine_letter_words(9 * 5))}, 0},
+        {"...and moves the heading without them", 29.9, {para(nine_letter_words(9 * 5))}, 1},
+        {"three lines cannot split: all three", 39.9, {para(nine_letter_words(9 * 3))}, 1},
+        {"a chain of headings moves whole", 29.9, {heading("SECOND"), para(nine_letter_words(9 * 5))}, 1},
+        {"a kept table row brings the whole row", 31.9, {signature_row("A", "B")}, 1},
+        {"a paragraph after a kept row may go on alone", 32.1,
+         {signature_row("A", "B", true), para(nine_letter_words(9 * 5))}, 0},
+        {"a chain taller than a page never moves", 29.9,
+         {heading("NEXT"), Columns{{{para(nine_letter_words(9 * 75))}}, {1.0}}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Blocks doc{Spacer{BOTTOM - c.room - TOP}, heading("HEADING")};
+        for (const Block& b : c.after) doc.push_back(b);
+        EXPECT_EQ(find_seg(paginate(doc), "HEADING").first, c.page);
+    }
+    // Not kept, the heading stays where it fits.
+    EXPECT_EQ(find_seg(paginate(Blocks{Spacer{BOTTOM - 19.9 - TOP}, heading("HEADING", false), para("body")}),
+                       "HEADING").first,
+              0);
     // At the top of a page a kept paragraph never moves, however tall.
     Blocks tall{PageBreak{}, para(nine_letter_words(9 * 70), {.keep_with_next = true}), para("body")};
     std::vector<Page> pages = paginate(tall);
     ASSERT_GE(pages.size(), 3u);
-    EXPECT_EQ(line_texts(pages[1]).size(), 69u);  // 697.9 px: 69 lines of 10 px
+    EXPECT_EQ(line_texts(pages[1]).size(), 68u);
 }
 
 TEST_F(PreviewLayoutTest, PageBreakFirstGivesAnEmptyFirstPage) {
@@ -361,13 +506,6 @@ TEST_F(PreviewLayoutTest, StampAreaOnlyForTheFirstSpacerOfPageOne) {
     EXPECT_EQ(find_seg(pages, "after"), std::make_pair(1, TOP));
     for (const Page& p : pages)
         for (const Op& op : p) EXPECT_NE(op.tag, OpTag::Stamp);
-}
-
-Columns signature_row(const std::string& left, const std::string& right, bool keep = false) {
-    return Columns{{{para(left, {.space_before = 8, .space_after = 0})},
-                    {para(right, {.space_after = 2}), para("second", {.space_after = 0})}},
-                   {0.55, 0.45, 0.3},
-                   keep};
 }
 
 TEST_F(PreviewLayoutTest, ColumnsSitSideBySideAndNeverSplit) {
@@ -413,12 +551,10 @@ TEST_F(PreviewLayoutTest, CachesMeasureEachTextOncePerFont) {
     paginate(doc);
     EXPECT_EQ(measurer.calls, first);  // nothing new to measure
 
-    // A new scale measures again, once per new pixel size.
+    // Text is measured at one size whatever the zoom: a new scale measures nothing.
     layout.set_page(test_setup(), 2.0);
     paginate(doc);
-    EXPECT_EQ(measurer.calls, 2 * first);
-    paginate(doc);
-    EXPECT_EQ(measurer.calls, 2 * first);
+    EXPECT_EQ(measurer.calls, first);
 }
 
 TEST_F(PreviewLayoutTest, ScaleMultipliesEveryPointValue) {
