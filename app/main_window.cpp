@@ -34,6 +34,7 @@
 #include "app/theme.h"
 #include "core/fileutil.h"
 #include "core/platform.h"
+#include "core/problems.h"
 #include "core/serialize.h"
 #include "core/summary_text.h"
 #include "core/textutil.h"
@@ -442,6 +443,7 @@ void App::load_agreement(const AgreementType* type, std::optional<Values> values
     row_index_.clear();
     heads_.clear();
     vars_.clear();
+    problems_.clear();
     active_.reset();
     while (QLayoutItem* item = chips_->takeAt(0)) {
         delete item->widget();
@@ -655,8 +657,12 @@ void App::update_field_state(const std::string& key) {
     if (!fr) return;
     const std::string& value = vars_[key];
     Validation v = validate(fr->field, value);
-    if (!v.ok) {
-        fr->hint->setText(QStringLiteral("\u26a0 ") + q(v.message));
+    auto problem = problems_.find(key);
+    if (!v.ok || problem != problems_.end()) {
+        // A value that reads well alone can still give the document something it
+        // cannot print (a term running past the year 9999): warned the same way.
+        const std::string& message = v.ok ? problem->second : v.message;
+        fr->hint->setText(QStringLiteral("\u26a0 ") + q(message));
         fr->hint->setStyleSheet(QStringLiteral("color: %1; background: white; padding-bottom: 2px;").arg(RED));
         fr->hint->setVisible(true);
     } else if (!fr->field.hint.empty()) {
@@ -666,7 +672,24 @@ void App::update_field_state(const std::string& key) {
     } else {
         fr->hint->setVisible(false);
     }
-    fr->tick->setText(is_complete(fr->field, value) ? QStringLiteral("\u2713") : QString());
+    fr->tick->setText(complete(*fr, value) ? QStringLiteral("\u2713") : QString());
+}
+
+bool App::complete(const FieldRow& fr, const std::string& value) const {
+    return is_complete(fr.field, value) && problems_.count(fr.field.key) == 0;
+}
+
+void App::set_problems(const std::vector<Problem>& found) {
+    std::map<std::string, std::string> now;
+    for (const auto& p : found) now.emplace(p.key, p.message);  // the first message of a field stands
+    if (now == problems_) return;
+    std::vector<std::string> changed;
+    for (const auto& [key, message] : problems_)
+        if (auto it = now.find(key); it == now.end() || it->second != message) changed.push_back(key);
+    for (const auto& [key, message] : now)
+        if (!problems_.count(key)) changed.push_back(key);
+    problems_ = std::move(now);
+    for (const auto& key : changed) update_field_state(key);
 }
 
 // ============================================================== changes, focus and refresh
@@ -701,6 +724,7 @@ void App::refresh(bool scroll) {
     Values values = get_values();
     Blocks blocks;
     std::vector<std::string> footer;
+    ProblemLog log;
     try {
         blocks = agreement_->document(values, settings_.page);
         footer = agreement_->footer(values);
@@ -709,6 +733,7 @@ void App::refresh(bool scroll) {
         return;
     }
     ++rebuilds_;
+    set_problems(log.problems());
     preview_->set_document(std::move(blocks), settings_.page, std::move(footer), active_);
     if (scroll && scroll_owed_ && active_) preview_->scroll_to_field(*active_);
     scroll_owed_ = false;
@@ -724,7 +749,7 @@ void App::update_progress(const Values& values) {
         const std::string raw = raw_value(values, fr.field.key);
         if (required) {
             ++req[static_cast<size_t>(fr.group)];
-            if (is_complete(fr.field, raw)) ++got[static_cast<size_t>(fr.group)];
+            if (complete(fr, raw)) ++got[static_cast<size_t>(fr.group)];
         }
         if (!raw.empty()) ++filled[static_cast<size_t>(fr.group)];
     }
@@ -802,7 +827,7 @@ void App::goto_next_empty() {
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
         const FieldRow& fr = rows_[(start + i) % rows_.size()];
-        if (is_required(fr.field, values) && !is_complete(fr.field, vars_[fr.field.key])) {
+        if (is_required(fr.field, values) && !complete(fr, vars_[fr.field.key])) {
             focus_field(fr.field.key);
             return;
         }
@@ -816,7 +841,7 @@ void App::goto_group(int group) {
     for (const auto& fr : rows_) {
         if (fr.group != group) continue;
         if (!first) first = &fr;
-        if (is_required(fr.field, values) && !is_complete(fr.field, vars_[fr.field.key])) {
+        if (is_required(fr.field, values) && !complete(fr, vars_[fr.field.key])) {
             focus_field(fr.field.key);
             return;
         }

@@ -15,6 +15,7 @@
 
 #include "agreements/base.h"
 #include "core/pdf.h"
+#include "core/problems.h"
 #include "core/recovery.h"
 #include "core/setup.h"
 
@@ -149,6 +150,11 @@ class App : public QMainWindow {
     void write_value(const std::string& key, const QString& text);
     void set_widget_text(const std::string& key, const std::string& text);
     void update_field_state(const std::string& key);
+    // Complete as the tick and the progress count it: valid, filled, and not
+    // flagged by the last document built.
+    bool complete(const FieldRow& fr, const std::string& value) const;
+    // What the last document built flagged, per field; the fields whose warning changed are updated.
+    void set_problems(const std::vector<Problem>& found);
     void update_progress(const Values& values);
     void update_zoom_label();
     void update_out_label();
@@ -179,6 +185,7 @@ class App : public QMainWindow {
     std::map<std::string, size_t> row_index_;  // key -> rows_ index
     std::vector<GroupHead> heads_;
     std::optional<std::string> active_;
+    std::map<std::string, std::string> problems_;  // field key -> message of the last document built
     bool loading_ = false;
     bool scroll_owed_ = false;
     int rebuilds_ = 0;

@@ -126,6 +126,39 @@ TEST_F(WindowTest, InvalidValuesWarnUnderTheFieldAndClearingRestoresTheHint) {
     EXPECT_TRUE(app_->field_hint("ll_age")->isHidden());
 }
 
+// Values that read well alone but make a date past the year 9999: the field
+// that caused it warns like an invalid one once the document is rebuilt, and
+// neither ticks nor counts until the term fits again.
+TEST_F(WindowTest, ADatePastTheYear9999WarnsUnderTheFieldThatCausedIt) {
+    app_->fill_sample();
+    app_->refresh(false);
+    const QString before = app_->count_text();
+    QLabel* hint = app_->field_hint("months");
+    app_->type_value("start", "15-06-9999");
+    app_->type_value("months", "11");
+    wait_ms(250);  // the refresh after the last change builds the document
+    EXPECT_EQ(hint->text(), QString::fromUtf8("\u26a0 The term runs past the year 9999"));
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_TRUE(hint->styleSheet().contains(QStringLiteral("#c62828")));
+    EXPECT_TRUE(app_->field_tick("months")->text().isEmpty());
+    EXPECT_EQ(app_->field_tick("start")->text(), QString::fromUtf8("\u2713")) << "the start date itself reads well";
+    EXPECT_TRUE(app_->field_hint("start")->text().startsWith("DD-MM")) << "only the field that caused it warns";
+    EXPECT_NE(app_->count_text(), before) << "the flagged field no longer counts as complete";
+
+    app_->settings().output_dir = (tmp_ / "out").string();
+    app_->generate();
+    ASSERT_EQ(prompter_->errors.size(), 1u);
+    EXPECT_TRUE(prompter_->errors[0].contains("Tenancy Period (months): The term runs past the year 9999"))
+        << prompter_->errors[0].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(tmp_ / "out"));
+
+    app_->type_value("months", "6");  // ends in December 9999: fits
+    wait_ms(250);
+    EXPECT_TRUE(hint->isHidden() || !hint->text().startsWith(QString::fromUtf8("\u26a0")));
+    EXPECT_EQ(app_->field_tick("months")->text(), QString::fromUtf8("\u2713"));
+    EXPECT_EQ(app_->count_text(), before);
+}
+
 TEST_F(WindowTest, ProgressCountsRequiredFields) {
     app_->load_agreement(&eight_);
     EXPECT_EQ(app_->percent_text(), "0%");

@@ -448,7 +448,8 @@ TEST_F(PdfLibreOffice, TwoConversionsThroughOneWarmInstance) {
         EXPECT_TRUE(c.running());
         EXPECT_TRUE(process_with(lo.string()));
     }
-    EXPECT_FALSE(process_with(lo.string())) << "LibreOffice is left running";
+    // Killed at once; a large process on a busy machine may take a moment to finish exiting.
+    EXPECT_TRUE(test::wait_until([&] { return !process_with(lo.string()); }, 5000)) << "LibreOffice is left running";
 }
 
 TEST_F(PdfLibreOffice, ConvertsWhileAnotherLibreOfficeIsRunning) {

@@ -32,7 +32,15 @@ constexpr Measure MEASURES[] = {
     {"w:spacing", "w:line", false, 0},   {"w:ind", "w:left", false, 0},
     {"w:ind", "w:hanging", true, 0},     {"w:ind", "w:firstLine", true, 0},
     {"w:tab", "w:pos", false, 0},
+    // table cell margins (w:tblCellMar) and picture extents (EMU)
+    {"w:top", "w:w", true, 0},           {"w:bottom", "w:w", true, 0},
+    {"w:left", "w:w", true, 0},          {"w:right", "w:w", true, 0},
+    {"wp:extent", "cx", true, 0},        {"wp:extent", "cy", true, 0},
+    {"a:ext", "cx", true, 0},            {"a:ext", "cy", true, 0},
 };
+
+// Word reads every measure as a 32-bit integer.
+constexpr long long WORD_INT_MAX = 2147483647;
 
 bool whole_number(const char* s, bool allow_sign, long long& value) {
     const char* p = s;
@@ -42,7 +50,7 @@ bool whole_number(const char* s, bool allow_sign, long long& value) {
         if (*q < '0' || *q > '9') return false;
     if (std::strlen(p) > 12) return false;
     value = std::stoll(s);
-    return true;
+    return value >= -WORD_INT_MAX && value <= WORD_INT_MAX;
 }
 
 void walk(pugi::xml_node n, const std::string& part, std::vector<std::string>& out) {
