@@ -331,6 +331,9 @@ void PreviewCanvas::underline_gap(QPainter& p, const preview::Op& op, double x, 
     p.restore();
 }
 
+// Texts shaped and kept per font, at most.
+constexpr size_t MAX_CACHED_TEXTS = 8192;
+
 // Shaping a text is the costly part of drawing it: the glyphs of every
 // (font, text) pair are shaped once and kept, like the widths of the layout.
 const QList<QGlyphRun>* PreviewCanvas::glyphs(int font, std::string_view text) {
@@ -340,6 +343,9 @@ const QList<QGlyphRun>* PreviewCanvas::glyphs(int font, std::string_view text) {
     GlyphCache& cache = glyphs_[i];
     auto it = cache.find(text);
     if (it == cache.end()) {
+        // Typing adds a text or two per keystroke ("R", "RA", "RAV"...): the
+        // cache starts afresh now and then rather than grow all day.
+        if (cache.size() >= MAX_CACHED_TEXTS) cache.clear();
         QTextLayout shaper(qstr(text), qfont(font));
         shaper.beginLayout();
         QTextLine line = shaper.createLine();
@@ -368,7 +374,10 @@ const QList<QGlyphRun>* PreviewCanvas::fitted_glyphs(int font, std::string_view 
     if (i >= fitted_.size()) fitted_.resize(layout_.font_count());
     FittedCache& cache = fitted_[i];
     auto it = cache.find(text);
-    if (it == cache.end()) it = cache.emplace(std::string(text), Fitted{-1, {}}).first;
+    if (it == cache.end()) {
+        if (cache.size() >= MAX_CACHED_TEXTS) cache.clear();
+        it = cache.emplace(std::string(text), Fitted{-1, {}}).first;
+    }
     Fitted& f = it->second;
     if (std::abs(f.width - width) > 0.01) {
         // Each glyph keeps its shape; only where it stands is scaled.
