@@ -228,7 +228,9 @@ class WarmConverter : public ::testing::Test {
     static void expect_converted(const std::vector<PdfOutcome>& out) {
         for (const auto& o : out) {
             EXPECT_TRUE(o.pdf) << o.docx << ": " << o.error;
-            if (o.pdf) EXPECT_EQ(read_file(*o.pdf), "%PDF");
+            if (o.pdf) {
+                EXPECT_EQ(read_file(*o.pdf), "%PDF");
+            }
         }
     }
 };

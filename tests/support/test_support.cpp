@@ -70,6 +70,14 @@ std::string clause(const Blocks& blocks, const std::string& prefix) {
     return "";
 }
 
+std::string captioned_clause(const Blocks& blocks, const std::string& caption) {
+    for (const auto& t : numbered(blocks)) {
+        auto dot = t.find(". ");
+        if (t[0] != '(' && dot != std::string::npos && t.compare(dot + 2, caption.size(), caption) == 0) return t;
+    }
+    return "";
+}
+
 std::vector<std::string> placeholders(const Blocks& blocks) {
     std::vector<std::string> out;
     for (const Para* p : paras(blocks))
@@ -216,6 +224,20 @@ void expect_fields(const AgreementType& t, const std::vector<FieldSpec>& rows) {
         EXPECT_EQ(f.default_value, r.default_value) << r.key;
         EXPECT_EQ(f.hint, r.hint) << r.key;
     }
+}
+
+Values expect_sample_without_blanks(const AgreementType& t) {
+    Values v = sampled(t);
+    EXPECT_TRUE(t.check(v).empty());
+    for (const auto& f : t.fields()) EXPECT_TRUE(validate(f, v[f.key]).ok) << f.key;
+    EXPECT_TRUE(missing_fields(t, v).empty());
+    Blocks doc = t.document(v, PageSetup{});
+    for (const Para* p : paras(doc))
+        for (const auto& r : p->runs) {
+            EXPECT_FALSE(r.placeholder) << r.text;
+            EXPECT_FALSE(r.invalid) << r.text;
+        }
+    return v;
 }
 
 Values expect_complete_sample(const AgreementType& t) {

@@ -27,6 +27,9 @@ const Run* run_with(const Para& p, const std::string& text);
 // The numbered clause whose text (after its number) starts with `prefix`,
 // without its number; "" when none.
 std::string clause(const Blocks& blocks, const std::string& prefix);
+// The numbered clause, number included ("5. Capital: ..."), whose caption (after
+// its number) starts with `caption`; lettered items are passed over; "" when none.
+std::string captioned_clause(const Blocks& blocks, const std::string& caption);
 // The text of every placeholder run, in order.
 std::vector<std::string> placeholders(const Blocks& blocks);
 // Whether any run is a placeholder.
@@ -56,6 +59,10 @@ Values sampled(const AgreementType& t, const Values& overrides = {});
 // value passes validation, every field required for it is filled, it is dated
 // today and its check() says nothing. Returns those values.
 Values expect_complete_sample(const AgreementType& t);
+// Expects the type's sample, over its defaults, to pass the type's checks, every
+// value to read, no required field to be empty, and its document to print
+// without a blank or an invalid value. Returns the sample's values.
+Values expect_sample_without_blanks(const AgreementType& t);
 
 // A fresh temporary folder, removed when the object goes away.
 class TempDir {

@@ -13,6 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using test::captioned_clause;
 using test::find_para;
 using test::numbered;
 using test::sampled;
@@ -24,19 +25,11 @@ const AgreementType& jv() { return test::type_of("jv_agreement"); }
 
 Blocks build(const Values& overrides) { return jv().build(sampled(jv(), overrides)); }
 
-// The main clause whose caption (after its number) starts with `caption`.
-std::string clause(const Blocks& doc, const std::string& caption) {
-    for (const auto& t : numbered(doc)) {
-        auto dot = t.find(". ");
-        if (t[0] != '(' && dot != std::string::npos && t.compare(dot + 2, caption.size(), caption) == 0) return t;
-    }
-    return "";
-}
 
 // The lettered sub-clauses that follow the clause with this caption.
 std::vector<std::string> subs(const Blocks& doc, const std::string& caption) {
     auto all = numbered(doc);
-    auto at = std::find(all.begin(), all.end(), clause(doc, caption));
+    auto at = std::find(all.begin(), all.end(), captioned_clause(doc, caption));
     std::vector<std::string> out;
     if (at == all.end()) return out;
     for (++at; at != all.end() && (*at)[0] == '('; ++at) out.push_back(*at);
@@ -195,11 +188,11 @@ TEST(JvAgreementDocument, ShareholdersAgreementForm) {
               "AND WHEREAS the FIRST PARTY holds 60% (Sixty per cent) and the SECOND PARTY holds 40% (Forty per cent) "
               "of the issued and paid-up equity share capital of the Company, and the Parties wish to record their "
               "rights and obligations as shareholders and in relation to the management of the Company.");
-    EXPECT_EQ(clause(doc, "The Company"),
+    EXPECT_EQ(captioned_clause(doc, "The Company"),
               "1. The Company: That the Company shall carry on the Business and such other business as the Board may "
               "approve with the consent of both the Parties. The Parties shall exercise their voting rights to give "
               "effect to this Agreement.");
-    EXPECT_EQ(clause(doc, "Formation"), "");
+    EXPECT_EQ(captioned_clause(doc, "Formation"), "");
     EXPECT_EQ(find_para(doc, "IN WITNESS WHEREOF"),
               "IN WITNESS WHEREOF, the Parties hereto have signed this Shareholders' Agreement through their "
               "authorised representatives on the day, month and year first above mentioned, in the presence of the "
@@ -215,31 +208,31 @@ TEST(JvAgreementDocument, ClausesOfTheSample) {
                             "Exit", "Non-Compete", "Confidentiality", "Articles of Association", "Term", "Relationship",
                             "Notices", "Entire Agreement and Amendment", "Severability and Waiver",
                             "Dispute Resolution", "Governing Law and Jurisdiction"));
-    EXPECT_EQ(clause(doc, "Formation"),
+    EXPECT_EQ(captioned_clause(doc, "Formation"),
               "1. Formation of the Company: That the Parties shall cause the Company to be incorporated as a private "
               "limited company under the Companies Act, 2013, or, where it has already been incorporated, shall use "
               "the Company, with its registered office in the State of Telangana, for carrying on the Business. Until "
               "the Company is incorporated, the pre-incorporation expenses approved by both the Parties shall be "
               "shared by them in the ratio of their shareholding, and shall be reimbursed to them by the Company "
               "after its incorporation.");
-    EXPECT_EQ(clause(doc, "Share Capital"),
+    EXPECT_EQ(captioned_clause(doc, "Share Capital"),
               "2. Share Capital: That the paid-up equity share capital of the Company shall be Rs.10,00,000/- (Rupees "
               "Ten Lakh Only), divided into equity shares of Rs.10/- each, held by the FIRST PARTY and the SECOND "
               "PARTY in the ratio of 60% (Sixty per cent) and 40% (Forty per cent) respectively, out of an authorised "
               "share capital of Rs.20,00,000/- (Rupees Twenty Lakh Only). Any further capital required by the Company "
               "shall be offered to the Parties in proportion to their shareholding, and if a Party does not subscribe "
               "to its share, the other Party may subscribe to it.");
-    EXPECT_EQ(clause(doc, "Board of Directors"),
+    EXPECT_EQ(captioned_clause(doc, "Board of Directors"),
               "3. Board of Directors: That the Board of Directors of the Company shall consist of Five (5) directors, "
               "of whom Three (3) shall be nominated by the FIRST PARTY and Two (2) by the SECOND PARTY. Each Party may "
               "remove and replace its nominee directors. The Chairman of the Board shall be nominated by the FIRST "
               "PARTY, and shall not have a second or casting vote.");
-    EXPECT_EQ(clause(doc, "Board Meetings"),
+    EXPECT_EQ(captioned_clause(doc, "Board Meetings"),
               "4. Board Meetings: That the Board shall meet at least once in every calendar quarter on not less than "
               "seven (7) days' written notice to every director. The quorum for a meeting of the Board shall require "
               "the presence of at least one director nominated by each Party; at a meeting adjourned for want of such "
               "quorum, the directors present shall form the quorum but shall not decide any Reserved Matter.");
-    EXPECT_EQ(clause(doc, "Reserved Matters"),
+    EXPECT_EQ(captioned_clause(doc, "Reserved Matters"),
               "5. Reserved Matters: That the Company shall not take any of the following decisions (hereinafter "
               "called the \"Reserved Matters\") without the written consent of both the Parties or the affirmative "
               "vote of at least one nominee director of each Party:");
@@ -261,12 +254,12 @@ TEST(JvAgreementDocument, ClausesOfTheSample) {
                     "(j) commencement or settlement of any major litigation, change of business, or winding up of "
                     "the Company;",
                     "(k) any capital expenditure above Rs.5,00,000/- not provided for in the approved annual budget."));
-    EXPECT_EQ(clause(doc, "Management"),
+    EXPECT_EQ(captioned_clause(doc, "Management"),
               "6. Management: That the day-to-day management of the Company shall be carried on by its Managing "
               "Director / Chief Executive Officer under the supervision and control of the Board, in accordance with "
               "the annual business plan and budget approved by the Board. Each Party shall have the right to inspect "
               "the books of accounts and records of the Company, and shall receive its monthly management accounts.");
-    EXPECT_EQ(clause(doc, "Transfer of Shares"),
+    EXPECT_EQ(captioned_clause(doc, "Transfer of Shares"),
               "7. Transfer of Shares: That the shares of the Company shall be transferable only as follows:");
     EXPECT_THAT(subs(doc, "Transfer of Shares"),
                 ElementsAre("(a) Lock-in: neither Party shall transfer any of its shares for a period of Three (3) "
@@ -284,43 +277,43 @@ TEST(JvAgreementDocument, ClausesOfTheSample) {
                             "(d) every transferee of shares shall sign a deed of adherence agreeing to be bound by "
                             "this Agreement, and any transfer made in breach of this clause shall be void and shall "
                             "not be registered by the Company."));
-    EXPECT_EQ(clause(doc, "Event of Default"),
+    EXPECT_EQ(captioned_clause(doc, "Event of Default"),
               "9. Event of Default: That if a Party commits a material breach of this Agreement and does not remedy it "
               "within thirty (30) days of notice from the other Party, or becomes insolvent, or undergoes a change of "
               "control without the written consent of the other Party, the other Party may either buy all the shares "
               "of the defaulting Party at eighty per cent (80%) of their fair value, or sell all its own shares to the "
               "defaulting Party at one hundred and twenty per cent (120%) of their fair value. The fair value shall be "
               "determined by an independent registered valuer appointed by mutual consent of the Parties.");
-    EXPECT_EQ(clause(doc, "Exit"),
+    EXPECT_EQ(captioned_clause(doc, "Exit"),
               "10. Exit: That after the expiry of the lock-in period, the Parties may, by mutual consent, provide an "
               "exit to either or both of them through a sale of the Company, a sale of shares to a strategic "
               "investor, or a public issue of the shares of the Company, and each Party shall co-operate in good "
               "faith to achieve such exit.");
-    EXPECT_EQ(clause(doc, "Non-Compete"),
+    EXPECT_EQ(captioned_clause(doc, "Non-Compete"),
               "11. Non-Compete: That while a Party holds any shares of the Company and for Two (2) years thereafter, "
               "it shall not, directly or indirectly, carry on or be interested in any business competing with the "
               "Business in the State of Telangana, and shall not solicit any employee or customer of the Company.");
-    EXPECT_EQ(clause(doc, "Confidentiality"),
+    EXPECT_EQ(captioned_clause(doc, "Confidentiality"),
               "12. Confidentiality: That each Party shall keep confidential the terms of this Agreement and all "
               "information about the Company and the other Party, and shall not disclose it except as required by law "
               "or to its professional advisers.");
-    EXPECT_EQ(clause(doc, "Articles"),
+    EXPECT_EQ(captioned_clause(doc, "Articles"),
               "13. Articles of Association: That the Articles of Association of the Company shall be framed or "
               "amended, as the case may be, to include the provisions of this Agreement. In the event of any conflict "
               "between this Agreement and the Articles, this Agreement shall prevail as between the Parties, and the "
               "Parties shall amend the Articles accordingly.");
-    EXPECT_EQ(clause(doc, "Term"),
+    EXPECT_EQ(captioned_clause(doc, "Term"),
               "14. Term: That this Agreement shall be in force from the date of execution hereof until one of the "
               "Parties ceases to hold any shares of the Company or the Company is wound up, whichever is earlier. The "
               "provisions on confidentiality, non-compete and dispute resolution shall survive the end of this "
               "Agreement.");
-    EXPECT_EQ(clause(doc, "Relationship"),
+    EXPECT_EQ(captioned_clause(doc, "Relationship"),
               "15. Relationship: That nothing in this Agreement shall make either Party a partner or agent of the "
               "other. Neither Party shall assign its rights under this Agreement except together with a permitted "
               "transfer of its shares.");
-    EXPECT_THAT(clause(doc, "Notices"), StartsWith("16. Notices: That every notice under this Agreement shall"));
-    EXPECT_THAT(clause(doc, "Dispute Resolution"), StartsWith("19. Dispute Resolution: "));
-    EXPECT_THAT(clause(doc, "Governing Law"), StartsWith("20. Governing Law and Jurisdiction: "));
+    EXPECT_THAT(captioned_clause(doc, "Notices"), StartsWith("16. Notices: That every notice under this Agreement shall"));
+    EXPECT_THAT(captioned_clause(doc, "Dispute Resolution"), StartsWith("19. Dispute Resolution: "));
+    EXPECT_THAT(captioned_clause(doc, "Governing Law"), StartsWith("20. Governing Law and Jurisdiction: "));
 
     EXPECT_EQ(find_para(doc, "IN WITNESS WHEREOF"),
               "IN WITNESS WHEREOF, the Parties hereto have signed this Joint Venture Agreement through their "
@@ -334,24 +327,24 @@ TEST(JvAgreementDocument, ClausesOfTheSample) {
 
 TEST(JvAgreementDocument, ValuesThatShapeTheClauses) {
     // No authorised capital: the sentence ends after "respectively".
-    EXPECT_THAT(clause(build({{"auth_cap", ""}}), "Share Capital"),
+    EXPECT_THAT(captioned_clause(build({{"auth_cap", ""}}), "Share Capital"),
                 HasSubstr("40% (Forty per cent) respectively. Any further capital"));
-    EXPECT_THAT(clause(build({{"face", "100"}, {"paid_cap", "Rs.5,00,000/-"}}), "Share Capital"),
+    EXPECT_THAT(captioned_clause(build({{"face", "100"}, {"paid_cap", "Rs.5,00,000/-"}}), "Share Capital"),
                 HasSubstr("shall be Rs.5,00,000/- (Rupees Five Lakh Only), divided into equity shares of Rs.100/- each"));
-    EXPECT_THAT(clause(build({{"share_a", "50.5"}, {"share_b", "49.5"}}), "Share Capital"),
+    EXPECT_THAT(captioned_clause(build({{"share_a", "50.5"}, {"share_b", "49.5"}}), "Share Capital"),
                 HasSubstr("in the ratio of 50.5% and 49.5% respectively"));
 
     // Counts of one take the singular.
     Blocks one = build({{"board", "1"}, {"board_a", "1"}, {"board_b", "0"}, {"lockin", "1"}, {"noncompete", "1"}});
-    EXPECT_THAT(clause(one, "Board of Directors"),
+    EXPECT_THAT(captioned_clause(one, "Board of Directors"),
                 HasSubstr("shall consist of One (1) director, of whom One (1) shall be nominated by the FIRST PARTY and "
                           "Zero (0) by the SECOND PARTY."));
     EXPECT_THAT(subs(one, "Transfer of Shares")[0], HasSubstr("for a period of One (1) year from the date"));
-    EXPECT_THAT(clause(one, "Non-Compete"), HasSubstr("and for One (1) year thereafter"));
+    EXPECT_THAT(captioned_clause(one, "Non-Compete"), HasSubstr("and for One (1) year thereafter"));
 
-    EXPECT_THAT(clause(build({{"chair", "  elected by the Board at each meeting.. "}}), "Board of Directors"),
+    EXPECT_THAT(captioned_clause(build({{"chair", "  elected by the Board at each meeting.. "}}), "Board of Directors"),
                 HasSubstr("The Chairman of the Board shall be elected by the Board at each meeting, and shall not"));
-    EXPECT_THAT(clause(build({{"effective", "01-06-2025"}}), "Term"),
+    EXPECT_THAT(captioned_clause(build({{"effective", "01-06-2025"}}), "Term"),
                 HasSubstr("shall be in force from 1st June, 2025 until one of the Parties"));
 }
 
@@ -426,8 +419,8 @@ TEST(JvAgreementDocument, DeadlockByChoice) {
          "Company or its Business at the best price available, or take steps for the voluntary winding up of the "
          "Company, and shall share the net proceeds in the ratio of their shareholding."},
     };
-    for (const auto& [overrides, tail] : cases) EXPECT_EQ(clause(build(overrides), "Deadlock"), head + tail);
-    EXPECT_THAT(clause(build({{"place", "Warangal, Telangana"}}), "Governing Law"), HasSubstr("Courts at Warangal"));
+    for (const auto& [overrides, tail] : cases) EXPECT_EQ(captioned_clause(build(overrides), "Deadlock"), head + tail);
+    EXPECT_THAT(captioned_clause(build({{"place", "Warangal, Telangana"}}), "Governing Law"), HasSubstr("Courts at Warangal"));
 }
 
 TEST(JvAgreementCheck, ShareholdingsBoardAndDragAlong) {
@@ -489,13 +482,13 @@ TEST(JvAgreementDocument, FreshFormShowsPlaceholders) {
               "registered office at [Registered Office] (hereinafter called the \"Company\"), in which the FIRST PARTY "
               "shall hold [First Party's Shareholding (%)] and the SECOND PARTY shall hold [Second Party's "
               "Shareholding (%)] of the equity share capital, on the terms set out below.");
-    EXPECT_EQ(clause(doc, "Share Capital"),
+    EXPECT_EQ(captioned_clause(doc, "Share Capital"),
               "2. Share Capital: That the paid-up equity share capital of the Company shall be [Paid-up Capital to be "
               "held (Rs.)], divided into equity shares of Rs.10/- each, held by the FIRST PARTY and the SECOND PARTY "
               "in the ratio of [First Party's Shareholding (%)] and [Second Party's Shareholding (%)] respectively. "
               "Any further capital required by the Company shall be offered to the Parties in proportion to their "
               "shareholding, and if a Party does not subscribe to its share, the other Party may subscribe to it.");
-    EXPECT_THAT(clause(doc, "Board of Directors"),
+    EXPECT_THAT(captioned_clause(doc, "Board of Directors"),
                 HasSubstr("consist of Four (4) directors, of whom Two (2) shall be nominated by the FIRST PARTY"));
     EXPECT_EQ(subs(doc, "Reserved Matters").size(), 10u);
     EXPECT_EQ(subs(doc, "Transfer of Shares").size(), 4u);

@@ -13,6 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using test::captioned_clause;
 using test::find_para;
 using test::numbered;
 using test::sampled;
@@ -22,14 +23,6 @@ const AgreementType& llp() { return test::type_of("llp_agreement"); }
 
 Blocks build(const Values& overrides) { return llp().build(sampled(llp(), overrides)); }
 
-// The main clause whose caption (after its number) starts with `caption`.
-std::string clause(const Blocks& doc, const std::string& caption) {
-    for (const auto& t : numbered(doc)) {
-        auto dot = t.find(". ");
-        if (t[0] != '(' && dot != std::string::npos && t.compare(dot + 2, caption.size(), caption) == 0) return t;
-    }
-    return "";
-}
 
 // The captions of the main clauses, in order.
 std::vector<std::string> captions(const Blocks& doc) {
@@ -237,82 +230,82 @@ TEST(LlpAgreementDocument, ClausesOfTheSample) {
                             "Bank Account", "Books of Accounts and Audit", "Duties of Partners", "Limited Liability",
                             "Indemnity", "Admission of New Partner", "Cessation", "Winding Up", "Filing",
                             "Dispute Resolution", "Residuary", "Governing Law and Jurisdiction"));
-    EXPECT_EQ(clause(doc, "Name and"),
+    EXPECT_EQ(captioned_clause(doc, "Name and"),
               "1. Name and Registered Office: That the business of the LLP shall be carried on under the name DECCAN "
               "BUILDCRAFT LLP, and its registered office shall be at Plot No. 27, Second Floor, Sai Residency, Road "
               "No. 3, Kakatiya Hills, Madhapur, Hyderabad-500081, or at such other place in the State of Telangana as "
               "the PARTNERS may decide, with notice to the Registrar.");
-    EXPECT_EQ(clause(doc, "Business"),
+    EXPECT_EQ(captioned_clause(doc, "Business"),
               "2. Business: That the business of the LLP shall be civil construction of residential and commercial "
               "buildings, interior works and project management consultancy, and such other lawful business as the "
               "PARTNERS may unanimously decide from time to time.");
-    EXPECT_EQ(clause(doc, "Contribution"),
+    EXPECT_EQ(captioned_clause(doc, "Contribution"),
               "3. Contribution: That the total contribution of the PARTNERS to the LLP shall be Rs.10,00,000/- "
               "(Rupees Ten Lakh Only), contributed by them in cash as detailed in the Schedule annexed hereto. Any "
               "further contribution required by the LLP shall be brought in by the PARTNERS in their profit-sharing "
               "ratio, or in such other proportion as they may unanimously agree, and every contribution shall be "
               "recorded in the books of accounts of the LLP.");
-    EXPECT_EQ(clause(doc, "Profit and Loss"),
+    EXPECT_EQ(captioned_clause(doc, "Profit and Loss"),
               "4. Profit and Loss: That the profits and losses of the LLP, after providing for interest and "
               "remuneration, if any, shall be shared by the PARTNERS in the ratio set out in the Schedule annexed "
               "hereto.");
-    EXPECT_EQ(clause(doc, "Meetings"),
+    EXPECT_EQ(captioned_clause(doc, "Meetings"),
               "7. Meetings: That the PARTNERS shall meet at least once in every financial year, and whenever any "
               "Designated Partner calls a meeting on not less than seven (7) days' notice to all the PARTNERS. A "
               "majority of the PARTNERS shall form the quorum for a meeting. The minutes of every meeting shall be "
               "recorded within thirty (30) days of the meeting and signed by the PARTNERS present at it.");
-    EXPECT_EQ(clause(doc, "Remuneration"),
+    EXPECT_EQ(captioned_clause(doc, "Remuneration"),
               "8. Remuneration: That no PARTNER shall be entitled to any remuneration for taking part in the business "
               "of the LLP unless decided by the PARTNERS.");
-    EXPECT_EQ(clause(doc, "Bank Account"),
+    EXPECT_EQ(captioned_clause(doc, "Bank Account"),
               "9. Bank Account: That the LLP shall open and maintain bank account(s) in its name with HDFC Bank, "
               "Madhapur Branch, and the said account(s) shall be operated by any one of the Designated Partners "
               "singly.");
-    EXPECT_EQ(clause(doc, "Books"),
+    EXPECT_EQ(captioned_clause(doc, "Books"),
               "10. Books of Accounts and Audit: That the LLP shall maintain proper books of accounts at its registered "
               "office, on cash basis or accrual basis and according to the double entry system of accounting. The "
               "financial year of the LLP shall be from 1st April to 31st March. The accounts of the LLP shall be "
               "audited as required under the Act and the Limited Liability Partnership Rules, 2009, and every PARTNER "
               "shall have access to the books of accounts and may inspect and take copies of them.");
-    EXPECT_EQ(clause(doc, "Limited Liability"),
+    EXPECT_EQ(captioned_clause(doc, "Limited Liability"),
               "12. Limited Liability: That the liability of each PARTNER shall be limited to his / her agreed "
               "contribution, and no PARTNER shall be personally liable for the obligations of the LLP, except in the "
               "case of fraud or any wrongful act or omission on his / her part.");
-    EXPECT_EQ(clause(doc, "Indemnity"),
+    EXPECT_EQ(captioned_clause(doc, "Indemnity"),
               "13. Indemnity: That the LLP shall indemnify each PARTNER in respect of the payments made and the "
               "personal liabilities incurred by him / her in the ordinary and proper conduct of the business of the "
               "LLP, and each PARTNER shall indemnify the LLP for any loss caused to it by his / her fraud, gross "
               "negligence or breach of this Agreement.");
-    EXPECT_EQ(clause(doc, "Admission"),
+    EXPECT_EQ(captioned_clause(doc, "Admission"),
               "14. Admission of New Partner: That a new partner may be admitted into the LLP only with the consent of "
               "all the PARTNERS, and on his / her signing a supplementary agreement agreeing to be bound by the terms "
               "of this Agreement.");
-    EXPECT_EQ(clause(doc, "Cessation"),
+    EXPECT_EQ(captioned_clause(doc, "Cessation"),
               "15. Cessation: That a PARTNER may cease to be a partner of the LLP by giving not less than Thirty (30) "
               "days' notice in writing to the other PARTNERS, and shall cease to be a partner on his / her death or "
               "insolvency, or on being declared of unsound mind by a competent court. The outgoing PARTNER, or his / "
               "her legal heirs, shall be paid his / her contribution together with his / her share of the accumulated "
               "profits, less losses, as per the accounts of the LLP made up to the date of cessation, and the LLP "
               "shall continue its business with the remaining PARTNERS.");
-    EXPECT_EQ(clause(doc, "Winding Up"),
+    EXPECT_EQ(captioned_clause(doc, "Winding Up"),
               "16. Winding Up: That the LLP may be wound up voluntarily by the unanimous decision of the PARTNERS, or "
               "by the Tribunal, in accordance with the provisions of the Act.");
-    EXPECT_EQ(clause(doc, "Filing"),
+    EXPECT_EQ(captioned_clause(doc, "Filing"),
               "17. Filing: That this Agreement and every change made in it shall be filed with the Registrar of "
               "Companies in Form 3 within thirty (30) days, as required under the Act.");
-    EXPECT_THAT(clause(doc, "Dispute Resolution"),
+    EXPECT_THAT(captioned_clause(doc, "Dispute Resolution"),
                 testing::StartsWith("18. Dispute Resolution: That any dispute or difference arising out of or in "
                                     "connection with this Agreement shall"));
-    EXPECT_EQ(clause(doc, "Residuary"),
+    EXPECT_EQ(captioned_clause(doc, "Residuary"),
               "19. Residuary: That the provisions of the First Schedule to the Act shall apply only to matters not "
               "provided for in this Agreement.");
-    EXPECT_EQ(clause(doc, "Governing Law"),
+    EXPECT_EQ(captioned_clause(doc, "Governing Law"),
               "20. Governing Law and Jurisdiction: That this Agreement shall be governed by the laws of India and, "
               "subject to the arbitration clause above, the Courts at Hyderabad alone shall have jurisdiction.");
 
     // The two clauses with lettered sub-clauses, each kept with them.
     auto all = numbered(doc);
-    auto at = std::find(all.begin(), all.end(), clause(doc, "Management and Decisions"));
+    auto at = std::find(all.begin(), all.end(), captioned_clause(doc, "Management and Decisions"));
     ASSERT_NE(at, all.end());
     EXPECT_EQ(*at, "6. Management and Decisions: That the day-to-day affairs of the LLP shall be managed by the "
                    "Designated Partners, and all decisions of the LLP shall be taken by a majority in number of the "
@@ -327,7 +320,7 @@ TEST(LlpAgreementDocument, ClausesOfTheSample) {
                             "assets of the LLP;",
                             "(e) any amendment of this Agreement, or the conversion, merger or winding up of the "
                             "LLP."));
-    at = std::find(all.begin(), all.end(), clause(doc, "Duties of Partners"));
+    at = std::find(all.begin(), all.end(), captioned_clause(doc, "Duties of Partners"));
     ASSERT_NE(at, all.end());
     EXPECT_THAT(std::vector<std::string>(at, at + 5),
                 ElementsAre("11. Duties of Partners: That every PARTNER shall:",
@@ -346,25 +339,25 @@ TEST(LlpAgreementDocument, ClausesOfTheSample) {
 TEST(LlpAgreementDocument, InterestRemunerationBankAndNoticeFollowTheirFields) {
     // Interest on contribution adds clause 4 and moves the rest down by one.
     Blocks doc = build({{"interest", "9"}});
-    EXPECT_EQ(clause(doc, "Interest on Contribution"),
+    EXPECT_EQ(captioned_clause(doc, "Interest on Contribution"),
               "4. Interest on Contribution: That the LLP shall pay simple interest at the rate of 9% (Nine per cent) "
               "per annum on the contribution of each PARTNER, subject to the availability of profits.");
-    EXPECT_THAT(clause(doc, "Profit and Loss"), testing::StartsWith("5. "));
-    EXPECT_THAT(clause(doc, "Governing Law"), testing::StartsWith("21. "));
-    EXPECT_EQ(clause(build({{"interest", "nine"}}), "Interest on Contribution"), "");
-    EXPECT_THAT(clause(build({{"interest", "12.5"}}), "Interest on Contribution"),
+    EXPECT_THAT(captioned_clause(doc, "Profit and Loss"), testing::StartsWith("5. "));
+    EXPECT_THAT(captioned_clause(doc, "Governing Law"), testing::StartsWith("21. "));
+    EXPECT_EQ(captioned_clause(build({{"interest", "nine"}}), "Interest on Contribution"), "");
+    EXPECT_THAT(captioned_clause(build({{"interest", "12.5"}}), "Interest on Contribution"),
                 HasSubstr("at the rate of 12.5% per annum"));
 
-    EXPECT_EQ(clause(build({{"rem_amount", "25000"}}), "Remuneration"),
+    EXPECT_EQ(captioned_clause(build({{"rem_amount", "25000"}}), "Remuneration"),
               "8. Remuneration: That every PARTNER actively working in the business of the LLP shall be paid a "
               "remuneration of Rs.25,000/- (Rupees Twenty-Five Thousand Only) per month, or such other amount as the "
               "PARTNERS may decide from time to time.");
-    EXPECT_THAT(clause(build({{"rem_amount", "some"}}), "Remuneration"), HasSubstr("no PARTNER shall be entitled"));
+    EXPECT_THAT(captioned_clause(build({{"rem_amount", "some"}}), "Remuneration"), HasSubstr("no PARTNER shall be entitled"));
 
-    EXPECT_EQ(clause(build({{"bank", ""}, {"bank_op", "jointly by all the Designated Partners"}}), "Bank Account"),
+    EXPECT_EQ(captioned_clause(build({{"bank", ""}, {"bank_op", "jointly by all the Designated Partners"}}), "Bank Account"),
               "9. Bank Account: That the LLP shall open and maintain bank account(s) in its name, and the said "
               "account(s) shall be operated jointly by all the Designated Partners.");
-    EXPECT_THAT(clause(build({{"bank", "  State Bank of India, Hitec City Branch.. "}}), "Bank Account"),
+    EXPECT_THAT(captioned_clause(build({{"bank", "  State Bank of India, Hitec City Branch.. "}}), "Bank Account"),
                 HasSubstr("in its name with State Bank of India, Hitec City Branch, and the said"));
 
     // A count of one takes the singular.
@@ -374,7 +367,7 @@ TEST(LlpAgreementDocument, InterestRemunerationBankAndNoticeFollowTheirFields) {
     for (const auto& [typed, printed] : std::vector<Notice>{{"30", "Thirty (30) days'"},
                                                            {"1", "One (1) day's"},
                                                            {"", "[Notice to cease as partner (days)] days'"}})
-        EXPECT_THAT(clause(build({{"cease_notice", typed}}), "Cessation"),
+        EXPECT_THAT(captioned_clause(build({{"cease_notice", typed}}), "Cessation"),
                     HasSubstr("by giving not less than " + printed + " notice in writing")) << typed;
     EXPECT_THAT(numbered(build({{"borrow_limit", "1,00,000"}})),
                 testing::Contains("(c) borrowing, lending or giving any guarantee in excess of Rs.1,00,000/- (Rupees "
@@ -436,7 +429,7 @@ TEST(LlpAgreementDocument, DesignatedPartnersClauseAndSignatures) {
     };
     for (const auto& c : cases) {
         Blocks doc = build(c.overrides);
-        EXPECT_EQ(clause(doc, "Designated Partners"), "5. Designated Partners: That " + c.names + c.tail) << c.name;
+        EXPECT_EQ(captioned_clause(doc, "Designated Partners"), "5. Designated Partners: That " + c.names + c.tail) << c.name;
         std::vector<std::string> roles;
         for (const auto& row : signature_rows(doc)) roles.push_back(row[1]);
         EXPECT_EQ(roles, c.roles) << c.name;
@@ -525,16 +518,16 @@ TEST(LlpAgreementDocument, ScheduleAndClosing) {
     // An invalid contribution turns the total into its placeholder, in the clause and under the schedule.
     doc = build({{"p2_cap", "four lakh"}});
     EXPECT_EQ(find_para(doc, "Total Contribution:"), "Total Contribution: [Total Contribution].");
-    EXPECT_THAT(clause(doc, "Contribution"), HasSubstr("shall be [Total Contribution], contributed"));
+    EXPECT_THAT(captioned_clause(doc, "Contribution"), HasSubstr("shall be [Total Contribution], contributed"));
 }
 
 TEST(LlpAgreementDocument, ExtraConditionsComeBeforeGoverningLaw) {
     Blocks doc = build({{"extra_terms", "The LLP shall insure its plant and machinery.\nthat no PARTNER shall stand "
                                         "surety for a third party."}});
     EXPECT_EQ(captions(doc).size(), 22u);
-    EXPECT_EQ(clause(doc, "That the LLP"), "20. That the LLP shall insure its plant and machinery.");
-    EXPECT_EQ(clause(doc, "That no PARTNER"), "21. That no PARTNER shall stand surety for a third party.");
-    EXPECT_THAT(clause(doc, "Governing Law"), testing::StartsWith("22. "));
+    EXPECT_EQ(captioned_clause(doc, "That the LLP"), "20. That the LLP shall insure its plant and machinery.");
+    EXPECT_EQ(captioned_clause(doc, "That no PARTNER"), "21. That no PARTNER shall stand surety for a third party.");
+    EXPECT_THAT(captioned_clause(doc, "Governing Law"), testing::StartsWith("22. "));
 }
 
 TEST(LlpAgreementDocument, FreshFormShowsPlaceholders) {
@@ -550,19 +543,19 @@ TEST(LlpAgreementDocument, FreshFormShowsPlaceholders) {
     EXPECT_EQ(find_para(doc, "Mr. [Full Name]"),
               "Mr. [Full Name] S/o. [Father's / Husband's Name], aged about [Age (years)] years, Occupation: "
               "[Occupation], Resident of [Residential Address].");
-    EXPECT_EQ(clause(doc, "Designated Partners"),
+    EXPECT_EQ(captioned_clause(doc, "Designated Partners"),
               "5. Designated Partners: That Mr. [Full Name] and Mr. [Full Name] shall be the Designated Partners of "
               "the LLP. The Designated Partners shall be responsible for doing all such acts, matters and things as "
               "are required to be done by the LLP under the Act, including filing the Statement of Account and "
               "Solvency (Form 8), the Annual Return (Form 11) and all other returns, documents and statements with "
               "the Registrar, and shall be liable to all penalties imposed on the LLP for any contravention of the "
               "provisions of the Act.");
-    EXPECT_EQ(clause(doc, "Name and"),
+    EXPECT_EQ(captioned_clause(doc, "Name and"),
               "1. Name and Registered Office: That the business of the LLP shall be carried on under the name [Name "
               "of the LLP], and its registered office shall be at [Registered Office], or at such other place in the "
               "State of Telangana as the PARTNERS may decide, with notice to the Registrar.");
-    EXPECT_EQ(clause(doc, "Interest"), "");
-    EXPECT_THAT(clause(doc, "Management and Decisions"), Not(HasSubstr("[")));
+    EXPECT_EQ(captioned_clause(doc, "Interest"), "");
+    EXPECT_THAT(captioned_clause(doc, "Management and Decisions"), Not(HasSubstr("[")));
     EXPECT_THAT(numbered(doc), testing::Contains("2. Mr. [Full Name]: Contribution [Contribution (Rs.)]; Share of "
                                                  "Profit / Loss: [Share of Profit / Loss (%)]."));
     EXPECT_EQ(find_para(doc, "Total Contribution:"), "Total Contribution: [Total Contribution].");

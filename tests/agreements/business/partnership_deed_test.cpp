@@ -13,6 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using test::captioned_clause;
 using test::find_para;
 using test::numbered;
 using test::sampled;
@@ -22,14 +23,6 @@ const AgreementType& deed() { return test::type_of("partnership_deed"); }
 
 Blocks build(const Values& overrides) { return deed().build(sampled(deed(), overrides)); }
 
-// The clause that starts with "{n}. {caption}" ("" when none).
-std::string clause(const Blocks& doc, const std::string& caption) {
-    for (const auto& t : numbered(doc)) {
-        auto dot = t.find(". ");
-        if (dot != std::string::npos && t.compare(dot + 2, caption.size(), caption) == 0 && t[0] != '(') return t;
-    }
-    return "";
-}
 
 // The main clauses (numbered "n." and not part of the schedule).
 std::vector<std::string> main_clauses(const Blocks& doc) {
@@ -182,21 +175,21 @@ TEST(PartnershipDeedDocument, OpeningRecitalsAndClauseOrder) {
                             "Death or Insolvency", "Admission of New Partner", "Dissolution", "Dispute Resolution",
                             "Registration", "Residuary", "Governing Law and Jurisdiction"));
 
-    EXPECT_EQ(clause(doc, "Interest on Capital"),
+    EXPECT_EQ(captioned_clause(doc, "Interest on Capital"),
               "7. Interest on Capital: That each partner shall be entitled to simple interest on the balance standing "
               "to the credit of his / her capital account at the rate of 12% (Twelve per cent) per annum, or at the "
               "rate prescribed under Section 40(b) of the Income Tax Act, 1961, whichever is lower. No interest shall "
               "be charged on drawings unless agreed by the PARTNERS.");
-    EXPECT_THAT(clause(doc, "Dispute Resolution"),
+    EXPECT_THAT(captioned_clause(doc, "Dispute Resolution"),
                 testing::StartsWith("19. Dispute Resolution: That any dispute or difference arising out of or in "
                                     "connection with this Deed shall"));
-    EXPECT_EQ(clause(doc, "Governing Law"),
+    EXPECT_EQ(captioned_clause(doc, "Governing Law"),
               "22. Governing Law and Jurisdiction: That this Deed shall be governed by the laws of India and, subject "
               "to the arbitration clause above, the Courts at Hyderabad alone shall have jurisdiction.");
 
     // The duties clause keeps with its four sub-clauses.
     auto all = numbered(doc);
-    auto at = std::find(all.begin(), all.end(), clause(doc, "Duties of Partners"));
+    auto at = std::find(all.begin(), all.end(), captioned_clause(doc, "Duties of Partners"));
     ASSERT_NE(at, all.end());
     EXPECT_EQ(*(at + 1), "(a) carry on, directly or indirectly, any business competing with the business of the firm;");
     EXPECT_EQ(*(at + 4), "(d) use the name, credit or property of the firm for his / her personal purposes.");
@@ -241,8 +234,8 @@ TEST(PartnershipDeedDocument, FourPartnersWithAnEmptyFourth) {
     EXPECT_THAT(all, testing::Contains("4. Mr. [Full Name] (Fourth Partner): Capital [Capital Contribution (Rs.)]; "
                                        "Share of Profit / Loss: [Share of Profit / Loss (%)]."));
     EXPECT_EQ(find_para(doc, "Total Capital:"), "Total Capital: [Total Capital].");
-    EXPECT_THAT(clause(doc, "Capital"), HasSubstr("shall be [Total Capital], contributed"));
-    EXPECT_THAT(clause(doc, "Working Partners"),
+    EXPECT_THAT(captioned_clause(doc, "Capital"), HasSubstr("shall be [Total Capital], contributed"));
+    EXPECT_THAT(captioned_clause(doc, "Working Partners"),
                 HasSubstr("That Mr. BANDARU VENKATA RAMANA, Mr. GADDAM SRIKANTH REDDY and Mr. [Full Name] are the "
                           "working partners of the firm"));
 
@@ -309,8 +302,8 @@ TEST(PartnershipDeedDocument, WorkingPartnersAndRemuneration) {
     };
     for (const auto& c : cases) {
         Blocks doc = build(c.overrides);
-        EXPECT_EQ(clause(doc, "Working Partners"), c.working);
-        EXPECT_EQ(clause(doc, "Remuneration"), c.remuneration);
+        EXPECT_EQ(captioned_clause(doc, "Working Partners"), c.working);
+        EXPECT_EQ(captioned_clause(doc, "Remuneration"), c.remuneration);
     }
     // The names are bold and tied to their fields; the joining words are plain.
     Blocks doc = build({});
@@ -327,33 +320,33 @@ TEST(PartnershipDeedDocument, WorkingPartnersAndRemuneration) {
 }
 
 TEST(PartnershipDeedDocument, DurationBankBranchesAndNotice) {
-    EXPECT_EQ(clause(build({{"duration", "Fixed Period"}, {"years", ""}}), "Duration"),
+    EXPECT_EQ(captioned_clause(build({{"duration", "Fixed Period"}, {"years", ""}}), "Duration"),
               "5. Duration: That the partnership shall be for a fixed period of [Fixed Period (years)] years from the "
               "date of its commencement, and may be extended by the PARTNERS by mutual consent in writing.");
-    EXPECT_EQ(clause(build({{"duration", "Fixed Period"}, {"years", "5"}}), "Duration"),
+    EXPECT_EQ(captioned_clause(build({{"duration", "Fixed Period"}, {"years", "5"}}), "Duration"),
               "5. Duration: That the partnership shall be for a fixed period of Five (5) years from the date of its "
               "commencement, and may be extended by the PARTNERS by mutual consent in writing.");
-    EXPECT_EQ(clause(build({{"duration", "Something else"}, {"years", "5"}}), "Duration"),
+    EXPECT_EQ(captioned_clause(build({{"duration", "Something else"}, {"years", "5"}}), "Duration"),
               "5. Duration: That the partnership shall be a partnership at will, and shall not be dissolved by the "
               "retirement, death or insolvency of any partner, except as provided in this Deed.");
 
-    EXPECT_EQ(clause(build({{"bank", ""}}), "Bank Account"),
+    EXPECT_EQ(captioned_clause(build({{"bank", ""}}), "Bank Account"),
               "11. Bank Account: That the firm shall open and maintain current account(s) in its name, or with such "
               "other bank(s) as the PARTNERS may decide, and the said account(s) shall be operated jointly by any two "
               "of the partners.");
-    EXPECT_THAT(clause(build({{"bank", "Canara Bank, Abids Branch."}, {"bank_op", "singly by the Managing Partner"}}),
+    EXPECT_THAT(captioned_clause(build({{"bank", "Canara Bank, Abids Branch."}, {"bank_op", "singly by the Managing Partner"}}),
                        "Bank Account"),
                 HasSubstr("in its name with Canara Bank, Abids Branch, or with such other bank(s) as the PARTNERS may "
                           "decide, and the said account(s) shall be operated singly by the Managing Partner."));
 
-    EXPECT_EQ(clause(build({{"branches", "Shop No. 9, Moazzam Jahi Market,\nHyderabad\n\nKothapet, Hyderabad."}}),
+    EXPECT_EQ(captioned_clause(build({{"branches", "Shop No. 9, Moazzam Jahi Market,\nHyderabad\n\nKothapet, Hyderabad."}}),
                      "Place of Business"),
               "3. Place of Business: That the principal place of business of the firm shall be at Shop No. 4 & 5, "
               "Ground Floor, Padmaja Complex, Rashtrapathi Road, Secunderabad-500003, and branches at Shop No. 9, "
               "Moazzam Jahi Market, Hyderabad, Kothapet, Hyderabad, or at such other place(s) as the PARTNERS may "
               "mutually decide.");
 
-    EXPECT_THAT(clause(build({{"retire_notice", "1"}}), "Retirement"),
+    EXPECT_THAT(captioned_clause(build({{"retire_notice", "1"}}), "Retirement"),
                 HasSubstr("by giving One (1) month's notice in writing"));
 }
 

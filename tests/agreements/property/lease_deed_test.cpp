@@ -145,14 +145,7 @@ TEST(LeaseDeedForm, OwnFields) {
 
 TEST(LeaseDeedSample, CompleteValidAndWithoutBlanks) {
     const AgreementType& t = lease();
-    Values v = sampled(t);
-    EXPECT_TRUE(t.check(v).empty());
-    for (const auto& f : t.fields()) EXPECT_TRUE(validate(f, v[f.key]).ok) << f.key;
-    EXPECT_TRUE(missing_fields(t, v).empty());
-    Blocks doc = t.document(v, PageSetup{});
-    EXPECT_FALSE(has_placeholder(doc));
-    for (const Para* p : paras(doc))
-        for (const auto& r : p->runs) EXPECT_FALSE(r.invalid) << r.text;
+    Values v = test::expect_sample_without_blanks(t);
     EXPECT_EQ(v["use"], "Retail Shop / Showroom");
     EXPECT_EQ(v["start"], "01-12-2026");
 }

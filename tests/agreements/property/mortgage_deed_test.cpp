@@ -117,14 +117,7 @@ TEST(MortgageDeedForm, GroupsKeysAndOwnFields) {
 
 TEST(MortgageDeedSample, CompleteValidAndWithoutBlanks) {
     const AgreementType& t = mortgage();
-    Values v = sampled(t);
-    EXPECT_TRUE(t.check(v).empty());
-    for (const auto& f : t.fields()) EXPECT_TRUE(validate(f, v[f.key]).ok) << f.key;
-    EXPECT_TRUE(missing_fields(t, v).empty());
-    Blocks doc = t.document(v, PageSetup{});
-    EXPECT_FALSE(has_placeholder(doc));
-    for (const Para* p : paras(doc))
-        for (const auto& r : p->runs) EXPECT_FALSE(r.invalid) << r.text;
+    Values v = test::expect_sample_without_blanks(t);
     EXPECT_EQ(v["emi_start"], "");
     EXPECT_EQ(v["prop_type"], "Independent House");
     EXPECT_EQ(v["district"], "Medchal-Malkajgiri");

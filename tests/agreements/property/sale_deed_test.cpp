@@ -147,15 +147,8 @@ TEST(SaleDeedForm, OwnFields) {
 
 TEST(SaleDeedSample, CompleteWithNoBlanksAndBalancedPayments) {
     const auto& t = deed();
-    Values v = sampled(t);
-    EXPECT_TRUE(t.check(v).empty());
-    for (const auto& f : t.fields()) EXPECT_TRUE(validate(f, v[f.key]).ok) << f.key;
+    Values v = test::expect_sample_without_blanks(t);
     Blocks doc = t.document(v, PageSetup{});
-    for (const Para* p : paras(doc))
-        for (const auto& r : p->runs) {
-            EXPECT_FALSE(r.placeholder) << r.text;
-            EXPECT_FALSE(r.invalid) << r.text;
-        }
     EXPECT_EQ(clauses_of(doc).size(), 11u);
     EXPECT_EQ(t.file_stem(v), "SALE_DEED_KANDUKURI_SURESH_BABU");
     EXPECT_EQ(v["prop_type"], "Flat");
