@@ -109,8 +109,7 @@ void PreviewCanvas::redraw() {
     // above the page's bottom edge, as the Word footer does.
     std::vector<std::string> labels;
     if (setup.footer_signatures) labels = footer_labels_;
-    footer_.labels.clear();
-    for (const std::string& l : labels) footer_.labels.push_back(qstr(l));
+    footer_.labels = labels;
     footer_.label_font = layout_.fontkey(footer_size(setup, labels), true);
     footer_.number_font = layout_.fontkey(9);
     double fy = page_h_ - cm(1.0) * s_ - layout_.line_space(footer_.label_font);
@@ -130,11 +129,125 @@ void PreviewCanvas::redraw() {
     int n = page_count();
     total_h_ = PAGE_GAP + n * (page_h_ + PAGE_GAP);
     update_scroll_range();
-    viewport()->update();
+    repaint_changes();
     if (n != pages_reported_) {
         pages_reported_ = n;
         if (on_pages_) on_pages_(n);
     }
+}
+
+namespace {
+
+// FNV-1a: short texts, hashed on every redraw.
+struct Hasher {
+    uint64_t h = 1469598103934665603ULL;
+    void bytes(const void* data, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    }
+    template <class T>
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
+};
+
+// How far the drawing of a line may reach beyond its rows (a border, a
+// glyph's antialiased edge).
+constexpr double LINE_BLEED = 2;
+
+}  // namespace
+
+std::vector<PreviewCanvas::LineSig> PreviewCanvas::line_signatures(const preview::Page& page) const {
+    std::vector<LineSig> lines;
+    for (const preview::Op& op : page) {
+        Hasher h;
+        h.add(op.tag);
+        h.add(op.x);
+        h.add(op.width);
+        h.add(op.font);
+        h.add(op.underline_gap);
+        h.bytes(op.text.data(), op.text.size());
+        if (op.run) {
+            const Run& run = *op.run;
+            const bool field = run.field.has_value();
+            const bool active = field && active_ && *run.field == *active_;
+            h.add(field);
+            h.add(active);
+            h.add(run.placeholder);
+            h.add(run.invalid);
+        }
+        const double bottom = op.tag == preview::OpTag::Stamp ? op.bottom : op.y + op.line_height;
+        if (op.tag == preview::OpTag::Stamp) h.add(op.right);
+        const long long key = std::llround(op.y * 64);
+        if (lines.empty() || lines.back().key != key) lines.push_back(LineSig{key, op.y, bottom, 0});
+        LineSig& line = lines.back();
+        line.bottom = std::max(line.bottom, bottom);
+        line.hash += h.h;  // the order of a line's ops does not matter
+    }
+    // Table columns come one after the other: their lines meet again here.
+    std::stable_sort(lines.begin(), lines.end(), [](const LineSig& a, const LineSig& b) { return a.key < b.key; });
+    std::vector<LineSig> merged;
+    merged.reserve(lines.size());
+    for (const LineSig& l : lines) {
+        if (!merged.empty() && merged.back().key == l.key) {
+            merged.back().bottom = std::max(merged.back().bottom, l.bottom);
+            merged.back().hash += l.hash;
+        } else {
+            merged.push_back(l);
+        }
+    }
+    return merged;
+}
+
+// After a redraw: the whole view when the frame changed (size, zoom, page
+// count, footer, highlighting), otherwise only the lines that draw
+// differently, and the old place of lines that moved or went.
+void PreviewCanvas::repaint_changes() {
+    Frame frame{canvas_w_, s_, page_x_, page_h_, page_count(), footer_.labels, footer_.label_font,
+                footer_.number_font, index_font_, setup_->page_numbers, highlight_};
+    std::vector<std::vector<LineSig>> lines;
+    lines.reserve(pages_.size());
+    for (const preview::Page& page : pages_) lines.push_back(line_signatures(page));
+
+    const QRect view = viewport()->rect();
+    if (!frame_ || !(*frame_ == frame)) {
+        last_update_ = QRegion(view);
+    } else {
+        last_update_ = QRegion();
+        const double top = view_top();
+        const int left = static_cast<int>(std::floor(page_x_)) - 1;
+        const int width = static_cast<int>(std::ceil(page_w_)) + 3;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const double page_top = PAGE_GAP + static_cast<double>(i) * (page_h_ + PAGE_GAP) - top;
+            if (page_top > view.bottom() || page_top + page_h_ < 0) continue;  // out of view
+            auto mark = [&](const LineSig& l) {
+                const int y0 = static_cast<int>(std::floor(page_top + l.top - LINE_BLEED));
+                const int y1 = static_cast<int>(std::ceil(page_top + l.bottom + LINE_BLEED));
+                last_update_ += QRect(left, y0, width, y1 - y0);
+            };
+            const std::vector<LineSig>& before = lines_[i];
+            const std::vector<LineSig>& now = lines[i];
+            size_t a = 0, b = 0;
+            while (a < before.size() || b < now.size()) {
+                if (b == now.size() || (a < before.size() && before[a].key < now[b].key)) {
+                    mark(before[a++]);
+                } else if (a == before.size() || now[b].key < before[a].key) {
+                    mark(now[b++]);
+                } else {
+                    if (!(before[a] == now[b])) {
+                        mark(before[a]);
+                        mark(now[b]);
+                    }
+                    ++a;
+                    ++b;
+                }
+            }
+        }
+        last_update_ &= view;
+    }
+    frame_ = std::move(frame);
+    lines_ = std::move(lines);
+    if (!last_update_.isEmpty()) viewport()->update(last_update_);
 }
 
 // Every segment of a field marks where that field's text is, even an empty
@@ -163,13 +276,9 @@ const QFont& PreviewCanvas::qfont(int font) {
     return *qfonts_[i];
 }
 
-double PreviewCanvas::ascent(int font) { return measurer_.metrics(layout_.font_key(font)).ascent(); }
 
-
-// Text anchored by its top left corner.
-void PreviewCanvas::draw_text(QPainter& p, int font, const QString& text, double x, double y) {
-    p.setFont(qfont(font));
-    p.drawText(QPointF(x, y + ascent(font)), text);
+void PreviewCanvas::draw_text(QPainter& p, int font, std::string_view text, double x, double y) {
+    draw_glyphs(p, font, text, x, y);
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent* event) {
@@ -201,33 +310,53 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
         p.fillRect(QRectF(page.right(), page.top() + 4, 4, page.height()), shadow);
         p.fillRect(QRectF(page.left() + 4, page.bottom(), page.width() - 4, 4), shadow);
         // Whatever a page draws stays on that page.
+        // The rows of this page the event asks for.
+        Bands bands;
+        for (const QRect& r : event->region()) {
+            const double from = std::max(0.0, r.top() - page.top());
+            const double to = std::min(page.height(), r.bottom() + 1 - page.top());
+            if (from < to) bands.emplace_back(from, to);
+        }
         p.save();
         p.setClipRect(page, Qt::IntersectClip);
-        paint_page(p, i, page.topLeft());
+        paint_page(p, i, page.topLeft(), &bands);
         p.restore();
 
         // The page's number on the desk beside it, or inside its corner when
         // the desk is too narrow.
-        QString index = QString::number(i + 1);
+        const std::string index = std::to_string(i + 1);
         if (canvas_w_ - page.right() > 60) {
             p.setPen(index_outside);
             draw_text(p, index_font_, index, page.right() + 8, page.top() + 6);
         } else {
             p.setPen(index_inside);
-            double w = measurer_.metrics(layout_.font_key(index_font_)).horizontalAdvance(index);
-            draw_text(p, index_font_, index, page.right() - 6 - w, page.top() + 6);
+            draw_text(p, index_font_, index, page.right() - 6 - layout_.width(index_font_, index), page.top() + 6);
         }
     }
+    flush_glyphs(p);
 }
 
-void PreviewCanvas::paint_page(QPainter& p, int index, QPointF origin) {
+void PreviewCanvas::paint_page(QPainter& p, int index, QPointF origin) { paint_page(p, index, origin, nullptr); }
+
+void PreviewCanvas::paint_page(QPainter& p, int index, QPointF origin, const Bands* bands) {
+    // Whether rows [top, bottom) of the page (and what bleeds past them) are asked for.
+    auto wanted = [&](double top, double bottom) {
+        if (!bands) return true;
+        for (const auto& [from, to] : *bands)
+            if (top - LINE_BLEED < to && bottom + LINE_BLEED > from) return true;
+        return false;
+    };
     p.setPen(QPen(QColor(PAGE_BORDER), 1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(origin, QSizeF(page_w_, page_h_)));
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
-    for (const preview::Op& op : pages_[static_cast<size_t>(index)]) draw_op(p, op, origin);
-    draw_footer(p, index, origin);
+    for (const preview::Op& op : pages_[static_cast<size_t>(index)]) {
+        const double bottom = op.tag == preview::OpTag::Stamp ? op.bottom : op.y + op.line_height;
+        if (wanted(op.y, bottom)) draw_op(p, op, origin);
+    }
+    if (wanted(std::min(footer_.label_y, footer_.number_y), page_h_)) draw_footer(p, index, origin);
+    flush_glyphs(p);
 }
 
 void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) {
@@ -239,6 +368,7 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
             QPen pen{QColor(STAMP_FG)};
             pen.setWidthF(1);
             pen.setDashPattern({4, 4});
+            flush_glyphs(p);
             p.setPen(pen);
             p.drawRect(box);
             p.setFont(qfont(stamp_font_));
@@ -284,10 +414,12 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
             // blank is drawn within the label's own width: a line of
             // underscores is usually wider than the text it stands for, and
             // would run into the next word.
-            QString blank(std::max(6, length(op.text) - 2), QChar('_'));
+            const std::string blank(static_cast<size_t>(std::max(6, length(op.text) - 2)), '_');
+            flush_glyphs(p);
             p.save();
             p.setClipRect(QRectF(x, y, op.width, op.line_height));
             draw_text(p, op.font, blank, x, y);
+            flush_glyphs(p);
             p.restore();
         }
     } else if (run.invalid) {
@@ -313,10 +445,8 @@ bool PreviewCanvas::underlined(const preview::Op& op) const {
 void PreviewCanvas::underline_gap(QPainter& p, const preview::Op& op, double x, double y) {
     const QFontMetricsF& m = measurer_.metrics(layout_.font_key(op.font));
     double baseline = y + m.ascent();
-    if (const QList<QGlyphRun>* runs = glyphs(op.font, op.text); runs && !runs->isEmpty()) {
-        QList<QPointF> positions = runs->front().positions();
-        if (!positions.isEmpty()) baseline = y + positions.front().y();
-    }
+    if (const Shaped* sh = shaped(op.font, op.text); sh && !sh->parts.empty() && !sh->parts.front().natural.empty())
+        baseline = y + sh->parts.front().natural.front().y();
     double offset = std::ceil(m.underlinePos()) + 0.5;
     if (m.underlinePos() <= m.descent()) offset = std::min(offset, m.descent() - 0.5);
     QPen pen(p.pen().color());
@@ -336,68 +466,78 @@ constexpr size_t MAX_CACHED_TEXTS = 8192;
 
 // Shaping a text is the costly part of drawing it: the glyphs of every
 // (font, text) pair are shaped once and kept, like the widths of the layout.
-const QList<QGlyphRun>* PreviewCanvas::glyphs(int font, std::string_view text) {
+PreviewCanvas::Shaped* PreviewCanvas::shaped(int font, std::string_view text) {
     if (text.empty()) return nullptr;
     auto i = static_cast<size_t>(font);
-    if (i >= glyphs_.size()) glyphs_.resize(layout_.font_count());
-    GlyphCache& cache = glyphs_[i];
+    if (i >= shaped_.size()) shaped_.resize(layout_.font_count());
+    ShapeCache& cache = shaped_[i];
     auto it = cache.find(text);
-    if (it == cache.end()) {
-        // Typing adds a text or two per keystroke ("R", "RA", "RAV"...): the
-        // cache starts afresh now and then rather than grow all day.
-        if (cache.size() >= MAX_CACHED_TEXTS) cache.clear();
-        QTextLayout shaper(qstr(text), qfont(font));
-        shaper.beginLayout();
-        QTextLine line = shaper.createLine();
-        line.setPosition(QPointF(0, 0));
-        shaper.endLayout();
-        // Glyph positions are relative to the line's top left corner. The runs
-        // of an underlined font carry an underline flag; QPainter would draw
-        // that underline itself, placed from the run's bounding box rather than
-        // where the word stands, so it is taken off here: underline_gap() draws
-        // every underline, word and space together.
-        QList<QGlyphRun> runs = shaper.glyphRuns();
-        for (QGlyphRun& run : runs) {
-            run.setUnderline(false);
-            run.setOverline(false);
-            run.setStrikeOut(false);
-        }
-        it = cache.emplace(std::string(text), std::move(runs)).first;
+    if (it != cache.end()) return &it->second;
+    // Typing adds a text or two per keystroke ("R", "RA", "RAV"...): the
+    // cache starts afresh now and then rather than grow all day.
+    if (cache.size() >= MAX_CACHED_TEXTS) cache.clear();
+    QTextLayout shaper(qstr(text), qfont(font));
+    shaper.beginLayout();
+    QTextLine line = shaper.createLine();
+    line.setPosition(QPointF(0, 0));
+    shaper.endLayout();
+    // Glyph positions are relative to the line's top left corner. Only the
+    // glyphs are kept, not the runs' underline flags: QPainter would place
+    // that underline from the run's bounding box rather than where the word
+    // stands, so underline_gap() draws every underline, word and space together.
+    Shaped sh;
+    for (const QGlyphRun& run : shaper.glyphRuns()) {
+        Shaped::Part part;
+        part.face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const qsizetype n = std::min(glyphs.size(), positions.size());
+        part.glyphs.assign(glyphs.begin(), glyphs.begin() + n);
+        part.natural.assign(positions.begin(), positions.begin() + n);
+        sh.parts.push_back(std::move(part));
     }
-    return &it->second;
-}
-
-const QList<QGlyphRun>* PreviewCanvas::fitted_glyphs(int font, std::string_view text, double width) {
-    const QList<QGlyphRun>* natural = glyphs(font, text);
-    if (!natural) return nullptr;
-    auto i = static_cast<size_t>(font);
-    if (i >= fitted_.size()) fitted_.resize(layout_.font_count());
-    FittedCache& cache = fitted_[i];
-    auto it = cache.find(text);
-    if (it == cache.end()) {
-        if (cache.size() >= MAX_CACHED_TEXTS) cache.clear();
-        it = cache.emplace(std::string(text), Fitted{-1, {}}).first;
-    }
-    Fitted& f = it->second;
-    if (std::abs(f.width - width) > 0.01) {
-        // Each glyph keeps its shape; only where it stands is scaled.
-        const double natural_w = measurer_.advance(layout_.font_key(font), text);
-        const double k = natural_w > 0 ? width / natural_w : 1.0;
-        f.width = width;
-        f.runs = *natural;
-        for (QGlyphRun& run : f.runs) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& pos : positions) pos.setX(pos.x() * k);
-            run.setPositions(positions);
-        }
-    }
-    return &f.runs;
+    sh.natural_width = measurer_.advance(layout_.font_key(font), text);
+    return &cache.emplace(std::string(text), std::move(sh)).first->second;
 }
 
 void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y, double width) {
-    const QList<QGlyphRun>* runs = width > 0 ? fitted_glyphs(font, text, width) : glyphs(font, text);
-    if (runs)
-        for (const QGlyphRun& run : *runs) p.drawGlyphRun(QPointF(x, y), run);
+    Shaped* sh = shaped(font, text);
+    if (!sh) return;
+    if (width > 0 && std::abs(sh->fitted_width - width) > 0.01) {
+        // Each glyph keeps its shape; only where it stands is scaled.
+        const double k = sh->natural_width > 0 ? width / sh->natural_width : 1.0;
+        sh->fitted_width = width;
+        for (Shaped::Part& part : sh->parts) {
+            part.fitted = part.natural;
+            for (QPointF& pos : part.fitted) pos.setX(pos.x() * k);
+        }
+    }
+    const QColor colour = p.pen().color();
+    GlyphQueue& q = queue_;
+    for (const Shaped::Part& part : sh->parts) {
+        if (!q.glyphs.empty() && (q.face != part.face || q.colour != colour)) flush_glyphs(p);
+        if (q.glyphs.empty()) {
+            q.face = part.face;
+            q.colour = colour;
+        }
+        const std::vector<QPointF>& at = width > 0 ? part.fitted : part.natural;
+        q.glyphs.insert(q.glyphs.end(), part.glyphs.begin(), part.glyphs.end());
+        for (const QPointF& pos : at) q.positions.emplace_back(x + pos.x(), y + pos.y());
+    }
+}
+
+// Draws the queued glyphs as one run, in the colour they were queued in.
+void PreviewCanvas::flush_glyphs(QPainter& p) {
+    GlyphQueue& q = queue_;
+    if (q.glyphs.empty()) return;
+    q.run.setRawFont(q.face);
+    q.run.setRawData(q.glyphs.data(), q.positions.data(), static_cast<int>(q.glyphs.size()));
+    const QPen pen = p.pen();
+    if (pen.color() != q.colour) p.setPen(q.colour);
+    p.drawGlyphRun(QPointF(0, 0), q.run);
+    if (pen.color() != q.colour) p.setPen(pen);
+    q.glyphs.clear();
+    q.positions.clear();
 }
 
 void PreviewCanvas::draw_footer(QPainter& p, int index, QPointF origin) {
@@ -406,23 +546,23 @@ void PreviewCanvas::draw_footer(QPainter& p, int index, QPointF origin) {
     p.setPen(Qt::black);
     const double left = origin.x() + f.left;
     const double right = origin.x() + f.right;
-    const QFontMetricsF& lm = measurer_.metrics(layout_.font_key(f.label_font));
     const int n = static_cast<int>(f.labels.size());
+    auto label_w = [&](int j) { return layout_.width(f.label_font, f.labels[static_cast<size_t>(j)]); };
     if (n >= 3) {
         for (int j = 0; j < n; ++j) {
             double centre = left + label_center(j, n, right - left);
-            draw_text(p, f.label_font, f.labels[j], centre - lm.horizontalAdvance(f.labels[j]) / 2,
+            draw_text(p, f.label_font, f.labels[static_cast<size_t>(j)], centre - label_w(j) / 2,
                       origin.y() + f.label_y);
         }
     } else {
-        if (n >= 1 && !f.labels[0].isEmpty()) draw_text(p, f.label_font, f.labels[0], left, origin.y() + f.label_y);
-        if (n >= 2 && !f.labels[1].isEmpty())
-            draw_text(p, f.label_font, f.labels[1], right - lm.horizontalAdvance(f.labels[1]),
-                      origin.y() + f.label_y);
+        if (n >= 1 && !f.labels[0].empty()) draw_text(p, f.label_font, f.labels[0], left, origin.y() + f.label_y);
+        if (n >= 2 && !f.labels[1].empty())
+            draw_text(p, f.label_font, f.labels[1], right - label_w(1), origin.y() + f.label_y);
     }
     if (setup.page_numbers) {
-        QString number = QStringLiteral("Page %1 of %2").arg(index + 1).arg(page_count());
-        double w = measurer_.metrics(layout_.font_key(f.number_font)).horizontalAdvance(number);
+        const std::string number =
+            "Page " + std::to_string(index + 1) + " of " + std::to_string(page_count());
+        const double w = layout_.width(f.number_font, number);
         draw_text(p, f.number_font, number, (left + right - w) / 2, origin.y() + f.number_y);
     }
 }

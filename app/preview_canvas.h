@@ -6,9 +6,13 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QColor>
 #include <QGlyphRun>
 #include <QList>
+#include <QRawFont>
+#include <QRegion>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,6 +87,10 @@ class PreviewCanvas : public QAbstractScrollArea {
     // Paints page `index` (white page, border, body, footer) with its top left
     // corner at `origin`.
     void paint_page(QPainter& p, int index, QPointF origin);
+    // What the last redraw asked to repaint, in viewport pixels: the whole
+    // view, or only the lines whose drawing changed (typing in a field
+    // repaints the lines it touched, not the page).
+    const QRegion& last_update() const { return last_update_; }
     // Page `index` alone as an image of the page's pixel size.
     QImage page_image(int index);
 
@@ -92,21 +100,62 @@ class PreviewCanvas : public QAbstractScrollArea {
     void wheelEvent(QWheelEvent* event) override;
 
    private:
+    // Page-local pixel rows [from, to) to paint; the rest of the page is left
+    // as it is on screen.
+    using Bands = std::vector<std::pair<double, double>>;
+    void paint_page(QPainter& p, int index, QPointF origin, const Bands* bands);
+    // One line of a page as drawn: its rows and a hash of everything drawn on
+    // it (texts, fonts, places, highlight states).
+    struct LineSig {
+        long long key = 0;  // the line's top in 1/64 pixel
+        double top = 0;
+        double bottom = 0;
+        uint64_t hash = 0;
+        bool operator==(const LineSig&) const = default;
+    };
+    std::vector<LineSig> line_signatures(const preview::Page& page) const;
+    // Everything else a page's picture depends on, to tell whether a redraw
+    // must repaint the whole view.
+    struct Frame {
+        double canvas_w = 0, scale = 0, page_x = 0, page_h = 0;
+        int pages = 0;
+        std::vector<std::string> labels;
+        int label_font = 0, number_font = 0, index_font = 0;
+        bool page_numbers = false, highlight = false;
+        bool operator==(const Frame&) const = default;
+    };
     void draw_op(QPainter& p, const preview::Op& op, QPointF origin);
     bool underlined(const preview::Op& op) const;
     void draw_footer(QPainter& p, int index, QPointF origin);
-    void draw_text(QPainter& p, int font, const QString& text, double x, double y);
-    // The shaped glyphs of a text (none for an empty one), shaped once per font.
-    const QList<QGlyphRun>* glyphs(int font, std::string_view text);
-    // The same glyphs spread or drawn together to span `width` pixels: the
-    // layout measures text at one fixed size, while a font is drawn at whole
-    // pixels, a few per cent wider or narrower at most zooms.
-    const QList<QGlyphRun>* fitted_glyphs(int font, std::string_view text, double width);
+    // Text anchored by its top left corner, in the pen's colour.
+    void draw_text(QPainter& p, int font, std::string_view text, double x, double y);
+    // A text's glyphs, shaped once per font and kept: where each glyph stands
+    // as shaped, and spread or drawn together to span the width the layout
+    // measured (text is measured at one fixed size, while a font is drawn at
+    // whole pixels, a few per cent wider or narrower at most zooms).
+    struct Shaped {
+        struct Part {  // the glyphs of one face (a fallback font makes another)
+            QRawFont face;
+            std::vector<quint32> glyphs;
+            std::vector<QPointF> natural;  // from the line's top left corner
+            std::vector<QPointF> fitted;   // the same, spread to `fitted_width`
+        };
+        std::vector<Part> parts;
+        double natural_width = 0;
+        double fitted_width = -1;
+    };
+    // The shaped text (null for an empty one).
+    Shaped* shaped(int font, std::string_view text);
+    // Queues a text's glyphs at (x, y) in the pen's colour, spread to `width`
+    // when it is positive. Queued glyphs are drawn by flush_glyphs(): every
+    // segment of a line in one face and colour becomes a single glyph run.
     void draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y, double width = 0);
+    void flush_glyphs(QPainter& p);
     void underline_gap(QPainter& p, const preview::Op& op, double x, double y);
     const QFont& qfont(int font);
-    double ascent(int font);
     void record_anchors();
+    // Asks for the repaint a redraw needs (see last_update()).
+    void repaint_changes();
     void update_scroll_range();
     void animate(double from, double to);
     void animation_step();
@@ -134,7 +183,7 @@ class PreviewCanvas : public QAbstractScrollArea {
     double page_x_ = 0;
     std::vector<preview::Page> pages_;
     struct Footer {
-        std::vector<QString> labels;
+        std::vector<std::string> labels;
         int label_font = 0;
         int number_font = 0;
         double label_y = 0;   // tops, from the page's top edge
@@ -152,14 +201,21 @@ class PreviewCanvas : public QAbstractScrollArea {
         using is_transparent = void;
         size_t operator()(std::string_view v) const noexcept { return std::hash<std::string_view>{}(v); }
     };
-    using GlyphCache = std::unordered_map<std::string, QList<QGlyphRun>, StringHash, std::equal_to<>>;
-    std::vector<GlyphCache> glyphs_;  // by font id: shaped texts
-    struct Fitted {
-        double width = 0;
-        QList<QGlyphRun> runs;
-    };
-    using FittedCache = std::unordered_map<std::string, Fitted, StringHash, std::equal_to<>>;
-    std::vector<FittedCache> fitted_;  // by font id: shaped texts fitted to their measured width
+    using ShapeCache = std::unordered_map<std::string, Shaped, StringHash, std::equal_to<>>;
+    std::vector<ShapeCache> shaped_;  // by font id
+    // Glyphs queued for one glyph run (see draw_glyphs).
+    struct GlyphQueue {
+        QRawFont face;
+        QColor colour;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
+        QGlyphRun run;
+    } queue_;
+
+    // What the last redraw drew, to repaint only what the next one changes.
+    std::optional<Frame> frame_;
+    std::vector<std::vector<LineSig>> lines_;  // per page
+    QRegion last_update_;
 
     QTimer anim_timer_;
     int anim_step_ = 0;

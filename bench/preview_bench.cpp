@@ -3,7 +3,10 @@
 //
 //   BM_BuildAndLayout      document() + layout of all pages (warm caches, as when typing)
 //   BM_LayoutColdCaches    the same layout with fresh caches (a new widget, or a new zoom)
-//   BM_Keystroke           document() + set_document() + paint of the view
+//   BM_Keystroke           typing in a field shown in the view: document() + set_document()
+//                          + the repaint it asks for (the lines that changed), as the window does
+//   BM_KeystrokeFullView   the same keystroke with the whole view repainted (a keystroke that
+//                          changes the page count, the footer or the zoom repaints it all)
 //   BM_PaintView           a full paint of a 900 x 1000 view (what a redraw repaints)
 //   BM_PaintAllPages       every page painted into one offscreen image
 #include <benchmark/benchmark.h>
@@ -102,18 +105,55 @@ std::unique_ptr<PreviewCanvas> make_canvas(const Sample& s) {
     return canvas;
 }
 
-void BM_Keystroke(benchmark::State& state) {
-    const Sample& s = longest();
-    auto canvas = make_canvas(s);
-    QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    const std::string active = s.type->fields().front().key;  // the field being typed in
-    for (auto _ : state) {
-        canvas->set_document(s.type->document(s.values, s.setup), s.setup, s.type->footer(s.values), active);
-        canvas->viewport()->render(&image);
+// The first text field the sample fills: the field typed in.
+std::string typed_field(const Sample& s) {
+    for (const Field& f : s.type->fields()) {
+        auto it = s.values.find(f.key);
+        if (f.kind == Kind::Text && it != s.values.end() && it->second.size() > 1) return f.key;
     }
-    describe(state);
+    return s.type->fields().front().key;
 }
+
+// Types one letter and takes it back, keystroke after keystroke, in a field
+// the view shows (its first line 30 % down the view, where the window
+// scrolls a field being edited), and paints the view after each.
+void keystrokes(benchmark::State& state, bool full_view) {
+    const Sample& s = longest();
+    const std::string key = typed_field(s);
+    Values typed[2] = {s.values, s.values};
+    typed[1][key] += "a";
+    auto canvas = make_canvas(s);
+    canvas->set_document(s.type->document(typed[0], s.setup), s.setup, s.type->footer(typed[0]), key);
+    const double y = canvas->anchors().at(key).front();
+    canvas->verticalScrollBar()->setValue(static_cast<int>(y - 0.3 * canvas->viewport()->height()));
+    QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    canvas->viewport()->render(&image);
+    int next = 1;
+    long rows = 0;  // view rows repainted, over all keystrokes
+    for (auto _ : state) {
+        const Values& values = typed[next];
+        next = 1 - next;
+        canvas->set_document(s.type->document(values, s.setup), s.setup, s.type->footer(values), key);
+        if (full_view) {
+            canvas->viewport()->render(&image);
+        } else {
+            const QRegion& changed = canvas->last_update();
+            canvas->viewport()->render(&image, changed.boundingRect().topLeft(), changed);
+            for (const QRect& r : changed) rows += r.height();
+        }
+    }
+    std::string label = s.type->key + ", typing in " + key;
+    if (!full_view && state.iterations() > 0)
+        label += ", repaints " + std::to_string(rows / static_cast<long>(state.iterations())) + " of " +
+                 std::to_string(VIEW_H) + " rows";
+    state.SetLabel(label);
+}
+
+void BM_Keystroke(benchmark::State& state) { keystrokes(state, false); }
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeFullView(benchmark::State& state) { keystrokes(state, true); }
+BENCHMARK(BM_KeystrokeFullView)->Unit(benchmark::kMillisecond);
 
 void BM_PaintView(benchmark::State& state) {
     const Sample& s = longest();

@@ -241,8 +241,11 @@ std::vector<Run> runs(std::string_view tmpl, const Ctx& ctx, bool bold, bool und
                 continue;
             }
         }
-        literal += c;
-        ++i;
+        // Plain text up to the next character that may start markup.
+        size_t end = i + 1;
+        while (end < tmpl.size() && tmpl[end] != '*' && tmpl[end] != '^' && tmpl[end] != '{') ++end;
+        literal.append(tmpl.substr(i, end - i));
+        i = end;
     }
     flush();
     return out;

@@ -38,6 +38,7 @@ int PreviewLayout::font_id(FontKey key) {
     fonts_.push_back(key);
     font_ids_.emplace(std::move(key), id);
     widths_.emplace_back();
+    pieces_.emplace_back();
     line_spaces_.push_back(-1);
     return id;
 }
@@ -82,16 +83,30 @@ size_t next_break(std::string_view piece, size_t from) {
 
 }  // namespace
 
+// Run texts whose piece widths are kept per font, at most; typing adds a text
+// or two per keystroke, so the cache starts afresh now and then.
+constexpr size_t MAX_CACHED_RUNS = 8192;
+
 // Words are made of the space-free pieces of the runs; runs joined without a
 // space make one word, so "[Label]," never breaks before its comma.
-std::vector<Word> PreviewLayout::words(const Para& para, double pt) {
-    std::vector<Word> out;
-    Word cur;
-    auto has_content = [](const Word& w) {
-        if (w.width != 0) return true;
-        for (const Segment& sg : w.segs)
-            if (!sg.text.empty()) return true;
+WordList PreviewLayout::words(const Para& para, double pt) {
+    WordList out;
+    std::vector<Segment>& segs = out.segments;
+    // The word being gathered: its segments run from `first` to the end.
+    size_t first = 0;
+    double cur_width = 0;
+    std::vector<size_t> starts;  // each word's first segment
+    auto has_content = [&] {
+        if (cur_width != 0) return true;
+        for (size_t i = first; i < segs.size(); ++i)
+            if (!segs[i].text.empty()) return true;
         return false;
+    };
+    auto close = [&](bool joined) {
+        starts.push_back(first);
+        out.words.push_back(Word{{}, cur_width, joined});
+        first = segs.size();
+        cur_width = 0;
     };
     const double scale = s_ / MEASURE_PX_PER_PT;
     // The drawing and measuring font of each of the eight styles, looked up
@@ -106,50 +121,68 @@ std::vector<Word> PreviewLayout::words(const Para& para, double pt) {
         }
         const int font = fonts[style];
         const int measured = measure[style];
-        auto add = [&](std::string_view piece) {
-            double w = width(measured, piece) * scale;
-            cur.segs.push_back(Segment{piece, &run, font, w});
-            cur.width += w;
-        };
         std::string_view text = run.text;
         if (text.empty()) {
             // Carries the run (and its field) into the word that follows.
-            cur.segs.push_back(Segment{{}, &run, font, 0});
+            segs.push_back(Segment{{}, &run, font, 0});
             continue;
         }
+        // The run's piece widths, measured when the text is new.
+        PieceCache& cache = pieces_[static_cast<size_t>(measured)];
+        auto known = cache.find(text);
+        const bool hit = known != cache.end();
+        if (!hit) {
+            if (cache.size() >= MAX_CACHED_RUNS) cache.clear();
+            known = cache.emplace(std::string(text), std::vector<double>{}).first;
+        }
+        std::vector<double>& widths = known->second;
+        size_t next_width = 0;
+        auto add = [&](std::string_view piece) {
+            // Kept at the measuring size: the same text serves every zoom.
+            double measured_w = 0;
+            if (hit) {
+                measured_w = widths[next_width++];
+            } else {
+                measured_w = width(measured, piece);
+                widths.push_back(measured_w);
+            }
+            const double w = measured_w * scale;
+            segs.push_back(Segment{piece, &run, font, w});
+            cur_width += w;
+        };
         // A line feed flows as an ordinary space.
         size_t start = 0;
-        bool first = true;
+        bool first_piece = true;
         while (true) {
-            size_t end = text.find_first_of(" \n", start);
+            size_t end = start;
+            while (end < text.size() && text[end] != ' ' && text[end] != '\n') ++end;
+            if (end == text.size()) end = std::string_view::npos;
             std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos
                                                                                    : end - start);
-            if (!first && has_content(cur)) {
-                out.push_back(std::move(cur));
-                cur = Word{};
-            }
+            if (!first_piece && has_content()) close(false);
             size_t from = 0;
             for (size_t at; (at = next_break(piece, from)) != std::string_view::npos; from = at) {
                 add(piece.substr(from, at - from));
-                cur.joined = true;
-                out.push_back(std::move(cur));
-                cur = Word{};
+                close(true);
             }
             if (from < piece.size()) add(piece.substr(from));
-            first = false;
+            first_piece = false;
             if (end == std::string_view::npos) break;
             start = end + 1;
         }
     }
-    if (!cur.segs.empty()) {
+    // Segments left over without text join the last word (they carry a field
+    // that prints nothing); with text, or with no word before, they make one.
+    if (first < segs.size()) {
         bool any_text = false;
-        for (const Segment& sg : cur.segs) any_text = any_text || !sg.text.empty();
-        if (!any_text && !out.empty()) {
-            Word& last = out.back();
-            last.segs.insert(last.segs.end(), cur.segs.begin(), cur.segs.end());
-        } else {
-            out.push_back(std::move(cur));
-        }
+        for (size_t i = first; i < segs.size(); ++i) any_text = any_text || !segs[i].text.empty();
+        if (any_text || out.words.empty()) close(false);
+    }
+    // Each word's segments end where the next word's begin; the last word's
+    // at the end (with any leftovers joined to it).
+    for (size_t i = 0; i < out.words.size(); ++i) {
+        const size_t to = i + 1 < out.words.size() ? starts[i + 1] : segs.size();
+        out.words[i].segs = std::span<const Segment>(segs.data() + starts[i], to - starts[i]);
     }
     return out;
 }
@@ -197,10 +230,10 @@ ParaLayout PreviewLayout::layout_para(const Para& para, double box_w) {
     }
     if (from < res.words.size() || ranges.empty()) ranges.push_back({from, res.words.size(), line_w, spaces});
 
-    res.lines.reserve(ranges.size());
+    // One placed word per word, in order: line li views placed[from, to).
+    res.placed.reserve(res.words.size());
     for (size_t li = 0; li < ranges.size(); ++li) {
         const Range& r = ranges[li];
-        size_t n = r.to - r.from;
         bool last = li + 1 == ranges.size();
         double x = 0;
         double gap = space;
@@ -212,14 +245,13 @@ ParaLayout PreviewLayout::layout_para(const Para& para, double box_w) {
                 break;
             case Align::Left: break;
         }
-        PlacedLine line;
-        line.reserve(n);
         for (size_t i = r.from; i < r.to; ++i) {
-            line.push_back(PlacedWord{indent + x, &res.words[i]});
+            res.placed.push_back(PlacedWord{indent + x, &res.words[i]});
             x += res.words[i].width + (res.words[i].joined ? 0.0 : gap);
         }
-        res.lines.push_back(std::move(line));
     }
+    res.lines.reserve(ranges.size());
+    for (const Range& r : ranges) res.lines.emplace_back(res.placed.data() + r.from, r.to - r.from);
     return res;
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,11 +77,32 @@ struct Segment {
 // One unbreakable word; it may hold segments of several runs. A word that
 // ends in a hyphen inside a longer word ("12-2-417/A" is "12-" "2-" "417/A")
 // is `joined` to the next one: the line may break after it, but no space
-// stands between them.
+// stands between them. `segs` views the segments of the WordList (or
+// ParaLayout) the word belongs to.
 struct Word {
-    std::vector<Segment> segs;
+    std::span<const Segment> segs;
     double width = 0;
     bool joined = false;
+};
+
+// The words of a paragraph and the segments they view. Move-only: the words
+// point into `segments` (all of a paragraph's segments sit in one array, so
+// laying out a paragraph allocates per paragraph rather than per word).
+struct WordList {
+    WordList() = default;
+    WordList(WordList&&) = default;
+    WordList& operator=(WordList&&) = default;
+    WordList(const WordList&) = delete;
+    WordList& operator=(const WordList&) = delete;
+
+    std::vector<Segment> segments;
+    std::vector<Word> words;
+
+    size_t size() const { return words.size(); }
+    bool empty() const { return words.empty(); }
+    const Word& operator[](size_t i) const { return words[i]; }
+    std::vector<Word>::const_iterator begin() const { return words.begin(); }
+    std::vector<Word>::const_iterator end() const { return words.end(); }
 };
 
 // One output line: each word with its left edge, relative to the box.
@@ -88,9 +110,10 @@ struct PlacedWord {
     double x = 0;
     const Word* word = nullptr;
 };
-using PlacedLine = std::vector<PlacedWord>;
+// A line views its words in ParaLayout::placed.
+using PlacedLine = std::span<const PlacedWord>;
 
-// Move-only: the placed lines point into `words`.
+// Move-only: the placed lines point into `words` and `placed`.
 struct ParaLayout {
     ParaLayout() = default;
     ParaLayout(ParaLayout&&) = default;
@@ -107,7 +130,8 @@ struct ParaLayout {
     // bottom margin (LibreOffice keeps a line of 1.15 spacing on the page
     // when its single height fits), so this is the single height.
     double line_fit = 0;
-    std::vector<Word> words;         // the placed lines point into this
+    WordList words;                  // the placed lines point into this
+    std::vector<PlacedWord> placed;  // every line's words, line after line
     std::vector<PlacedLine> lines;   // at least one
     int font = 0;                    // the paragraph's regular face
 };
@@ -170,8 +194,8 @@ class PreviewLayout {
     double line_space(int id);
 
     // The unbreakable words of a paragraph at `pt` points.
-    std::vector<Word> words(const Para& para, double pt);
-    std::vector<Word> words(Para&&, double) = delete;  // the words would point into a temporary
+    WordList words(const Para& para, double pt);
+    WordList words(Para&&, double) = delete;  // the words would point into a temporary
     // Lines of a paragraph in a box `box_w` pixels wide.
     ParaLayout layout_para(const Para& para, double box_w);
     // Appends the ops of one placed line whose top is `y`, in a box at `left`.
@@ -215,6 +239,12 @@ class PreviewLayout {
     std::vector<FontKey> fonts_;
     std::unordered_map<FontKey, int, FontKeyHash> font_ids_;
     std::vector<WidthCache> widths_;      // per font id
+    // Per font id: the widths of a run's pieces, in the order words() cuts
+    // them, for each run text met. A document is rebuilt on every keystroke
+    // with nearly all of its runs the same as before; one lookup per run
+    // instead of one per word.
+    using PieceCache = std::unordered_map<std::string, std::vector<double>, StringHash, std::equal_to<>>;
+    std::vector<PieceCache> pieces_;
     std::vector<double> line_spaces_;     // per font id; < 0 = not measured yet
     size_t measured_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -486,6 +487,66 @@ TEST(PreviewCanvasLive, DrawsNothingOutsideItsPages) {
             EXPECT_EQ(stray, 0);
             EXPECT_EQ(dark_in_margin, 0);
         }
+    }
+}
+
+// A change repaints only the lines it touches, and what the screen then shows
+// is what a full repaint of the new document shows: every pixel the change
+// alters lies inside the repainted lines.
+TEST(PreviewCanvasLive, RepaintsOnlyTheLinesAChangeTouches) {
+    const AgreementType* rental = registry().by_key("rental");
+    ASSERT_NE(rental, nullptr);
+    const PageSetup setup;
+    QWidget window;
+    window.resize(1366, 768);
+    PreviewCanvas canvas(&window);
+    canvas.setGeometry(444, 166, 920, 520);
+    window.show();
+    canvas.set_zoom(1.08);
+    Values values = rental->with_defaults(rental->sample());
+    std::optional<std::string> active = "ll_name";
+    auto show = [&] { canvas.set_document(rental->document(values, setup), setup, rental->footer(values), active); };
+    show();
+    canvas.verticalScrollBar()->setValue(
+        static_cast<int>(canvas.anchors().at("ll_name").front() - 0.3 * canvas.viewport()->height()));
+    shown(canvas.viewport());
+    const int view_rows = canvas.viewport()->height();
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int most_rows;  // of the view the change may repaint; -1: the whole view
+    };
+    const Case cases[] = {
+        {"a letter typed", [&] { values["ll_name"] += "a"; }, view_rows / 4},
+        {"and taken back", [&] { values["ll_name"].pop_back(); }, view_rows / 4},
+        {"a name that wraps the paragraph on", [&] { values["ll_name"] += " alias Konda Srinivasa Rao Garu"; },
+         view_rows},
+        {"the name emptied (a placeholder)", [&] { values["ll_name"] = ""; }, view_rows},
+        {"the name back", [&] { values["ll_name"] = "Konda Srinivasa Rao"; }, view_rows},
+        {"another field made active", [&] { active = "ll_father"; }, view_rows / 4},
+        {"nothing changed", [] {}, 0},
+        {"a page more (the page numbers change)", [&] {
+             for (int i = 0; i < 60; ++i) values["extra_terms"] += "The Tenant shall keep the premises clean. ";
+         }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        show();
+        const QRegion changed = canvas.last_update();
+        const QImage on_screen = shown(canvas.viewport());
+        canvas.viewport()->update();
+        const QImage full = shown(canvas.viewport());
+        ASSERT_EQ(on_screen.size(), full.size());
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) differing += on_screen.pixel(x, y) != full.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        int rows = 0;
+        for (const QRect& r : changed) rows += r.height();
+        if (c.most_rows < 0) EXPECT_EQ(changed, QRegion(canvas.viewport()->rect()));
+        else EXPECT_LE(rows, c.most_rows);
     }
 }
 

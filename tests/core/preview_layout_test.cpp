@@ -56,7 +56,7 @@ std::string nine_letter_words(int n) {
 }
 
 // The words of a paragraph as "seg|seg" texts.
-std::vector<std::string> word_texts(const std::vector<Word>& words) {
+std::vector<std::string> word_texts(const WordList& words) {
     std::vector<std::string> out;
     for (const Word& w : words) {
         std::string s;
@@ -144,7 +144,7 @@ TEST_F(PreviewLayoutTest, WordsFromRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Para p = para(c.runs);
-        std::vector<Word> words = layout.words(p, 10);
+        WordList words = layout.words(p, 10);
         EXPECT_EQ(word_texts(words), c.words);
         for (const Word& w : words) {
             double sum = 0;
@@ -164,7 +164,7 @@ TEST_F(PreviewLayoutTest, WordsFromRuns) {
 
     // The empty segment still carries its run, and so its field.
     Para p = para({run("call "), field_run("", "mobile")});
-    std::vector<Word> words = layout.words(p, 10);
+    WordList words = layout.words(p, 10);
     ASSERT_EQ(words.size(), 1u);
     ASSERT_EQ(words[0].segs.size(), 2u);
     EXPECT_EQ(words[0].segs[1].run->field, "mobile");
