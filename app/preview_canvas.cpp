@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "core/footer.h"
 
@@ -65,7 +67,9 @@ PreviewCanvas::~PreviewCanvas() = default;
 
 void PreviewCanvas::set_document(Blocks blocks, const PageSetup& setup, std::vector<std::string> footer_labels,
                                  std::optional<std::string> active) {
-    blocks_ = std::move(blocks);
+    // The old blocks live on until the redraw has compared the old pages,
+    // which point into them, with the new.
+    Blocks old = std::exchange(blocks_, std::move(blocks));
     setup_ = setup;
     footer_labels_ = std::move(footer_labels);
     active_ = std::move(active);
@@ -103,7 +107,10 @@ void PreviewCanvas::redraw() {
 
     layout_.set_page(setup, s_);
     layout_.set_footer_labels(footer_labels_);
-    pages_ = layout_.paginate(blocks_);
+    // Laid out into the arrays of the layout before last; the last one is
+    // kept until the repaint is worked out.
+    std::vector<preview::Page> before = std::exchange(pages_, std::move(spare_pages_));
+    layout_.paginate(blocks_, pages_);
 
     // Footer geometry, the same on every page: the reference line lies 1 cm
     // above the page's bottom edge, as the Word footer does.
@@ -129,7 +136,8 @@ void PreviewCanvas::redraw() {
     int n = page_count();
     total_h_ = PAGE_GAP + n * (page_h_ + PAGE_GAP);
     update_scroll_range();
-    repaint_changes();
+    repaint_changes(before);
+    spare_pages_ = std::move(before);
     if (n != pages_reported_) {
         pages_reported_ = n;
         if (on_pages_) on_pages_(n);
@@ -138,16 +146,30 @@ void PreviewCanvas::redraw() {
 
 namespace {
 
-// FNV-1a: short texts, hashed on every redraw.
+// A quick 64-bit hash of the values drawn on a line.
 struct Hasher {
-    uint64_t h = 1469598103934665603ULL;
-    void bytes(const void* data, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    uint64_t h = 0x9E3779B97F4A7C15ULL;
+    void word(uint64_t v) {
+        h = (h ^ v) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
     }
     template <class T>
-    void add(const T& v) {
-        bytes(&v, sizeof v);
+    void add(T v) {
+        static_assert(sizeof(T) <= sizeof(uint64_t));
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof v);
+        word(bits);
+    }
+    void text(std::string_view t) {
+        size_t i = 0;
+        for (; i + 8 <= t.size(); i += 8) {
+            uint64_t bits;
+            std::memcpy(&bits, t.data() + i, 8);
+            word(bits);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, t.data() + i, t.size() - i);
+        word(tail ^ (static_cast<uint64_t>(t.size()) << 56));
     }
 };
 
@@ -157,7 +179,8 @@ constexpr double LINE_BLEED = 2;
 
 }  // namespace
 
-std::vector<PreviewCanvas::LineSig> PreviewCanvas::line_signatures(const preview::Page& page) const {
+std::vector<PreviewCanvas::LineSig> PreviewCanvas::line_signatures(const preview::Page& page,
+                                                                   const std::optional<std::string>& active) const {
     std::vector<LineSig> lines;
     for (const preview::Op& op : page) {
         Hasher h;
@@ -166,15 +189,12 @@ std::vector<PreviewCanvas::LineSig> PreviewCanvas::line_signatures(const preview
         h.add(op.width);
         h.add(op.font);
         h.add(op.underline_gap);
-        h.bytes(op.text.data(), op.text.size());
+        h.text(op.text);
         if (op.run) {
             const Run& run = *op.run;
             const bool field = run.field.has_value();
-            const bool active = field && active_ && *run.field == *active_;
-            h.add(field);
-            h.add(active);
-            h.add(run.placeholder);
-            h.add(run.invalid);
+            const bool is_active = field && active && *run.field == *active;
+            h.add((field ? 1 : 0) | (is_active ? 2 : 0) | (run.placeholder ? 4 : 0) | (run.invalid ? 8 : 0));
         }
         const double bottom = op.tag == preview::OpTag::Stamp ? op.bottom : op.y + op.line_height;
         if (op.tag == preview::OpTag::Stamp) h.add(op.right);
@@ -200,24 +220,21 @@ std::vector<PreviewCanvas::LineSig> PreviewCanvas::line_signatures(const preview
 }
 
 // After a redraw: the whole view when the frame changed (size, zoom, page
-// count, footer, highlighting), otherwise only the lines that draw
-// differently, and the old place of lines that moved or went.
-void PreviewCanvas::repaint_changes() {
+// count, footer, highlighting), otherwise only the lines in view that draw
+// differently from `before` (the pages on screen until now), and the old
+// place of lines that moved or went.
+void PreviewCanvas::repaint_changes(const std::vector<preview::Page>& before) {
     Frame frame{canvas_w_, s_, page_x_, page_h_, page_count(), footer_.labels, footer_.label_font,
                 footer_.number_font, index_font_, setup_->page_numbers, highlight_};
-    std::vector<std::vector<LineSig>> lines;
-    lines.reserve(pages_.size());
-    for (const preview::Page& page : pages_) lines.push_back(line_signatures(page));
-
     const QRect view = viewport()->rect();
-    if (!frame_ || !(*frame_ == frame)) {
+    if (!frame_ || !(*frame_ == frame) || before.size() != pages_.size()) {
         last_update_ = QRegion(view);
     } else {
         last_update_ = QRegion();
         const double top = view_top();
         const int left = static_cast<int>(std::floor(page_x_)) - 1;
         const int width = static_cast<int>(std::ceil(page_w_)) + 3;
-        for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t i = 0; i < pages_.size(); ++i) {
             const double page_top = PAGE_GAP + static_cast<double>(i) * (page_h_ + PAGE_GAP) - top;
             if (page_top > view.bottom() || page_top + page_h_ < 0) continue;  // out of view
             auto mark = [&](const LineSig& l) {
@@ -225,17 +242,17 @@ void PreviewCanvas::repaint_changes() {
                 const int y1 = static_cast<int>(std::ceil(page_top + l.bottom + LINE_BLEED));
                 last_update_ += QRect(left, y0, width, y1 - y0);
             };
-            const std::vector<LineSig>& before = lines_[i];
-            const std::vector<LineSig>& now = lines[i];
+            const std::vector<LineSig> was = line_signatures(before[i], painted_active_);
+            const std::vector<LineSig> now = line_signatures(pages_[i], active_);
             size_t a = 0, b = 0;
-            while (a < before.size() || b < now.size()) {
-                if (b == now.size() || (a < before.size() && before[a].key < now[b].key)) {
-                    mark(before[a++]);
-                } else if (a == before.size() || now[b].key < before[a].key) {
+            while (a < was.size() || b < now.size()) {
+                if (b == now.size() || (a < was.size() && was[a].key < now[b].key)) {
+                    mark(was[a++]);
+                } else if (a == was.size() || now[b].key < was[a].key) {
                     mark(now[b++]);
                 } else {
-                    if (!(before[a] == now[b])) {
-                        mark(before[a]);
+                    if (!(was[a] == now[b])) {
+                        mark(was[a]);
                         mark(now[b]);
                     }
                     ++a;
@@ -246,7 +263,7 @@ void PreviewCanvas::repaint_changes() {
         last_update_ &= view;
     }
     frame_ = std::move(frame);
-    lines_ = std::move(lines);
+    painted_active_ = active_;
     if (!last_update_.isEmpty()) viewport()->update(last_update_);
 }
 

@@ -113,7 +113,8 @@ class PreviewCanvas : public QAbstractScrollArea {
         uint64_t hash = 0;
         bool operator==(const LineSig&) const = default;
     };
-    std::vector<LineSig> line_signatures(const preview::Page& page) const;
+    // A page's lines, with `active` the field being edited.
+    std::vector<LineSig> line_signatures(const preview::Page& page, const std::optional<std::string>& active) const;
     // Everything else a page's picture depends on, to tell whether a redraw
     // must repaint the whole view.
     struct Frame {
@@ -154,8 +155,9 @@ class PreviewCanvas : public QAbstractScrollArea {
     void underline_gap(QPainter& p, const preview::Op& op, double x, double y);
     const QFont& qfont(int font);
     void record_anchors();
-    // Asks for the repaint a redraw needs (see last_update()).
-    void repaint_changes();
+    // Asks for the repaint a redraw needs (see last_update()), `before` being
+    // the pages drawn until now.
+    void repaint_changes(const std::vector<preview::Page>& before);
     void update_scroll_range();
     void animate(double from, double to);
     void animation_step();
@@ -214,8 +216,9 @@ class PreviewCanvas : public QAbstractScrollArea {
 
     // What the last redraw drew, to repaint only what the next one changes.
     std::optional<Frame> frame_;
-    std::vector<std::vector<LineSig>> lines_;  // per page
+    std::optional<std::string> painted_active_;
     QRegion last_update_;
+    std::vector<preview::Page> spare_pages_;  // arrays for the next layout
 
     QTimer anim_timer_;
     int anim_step_ = 0;

@@ -363,6 +363,12 @@ size_t first_part(size_t n) { return n <= 3 ? n : 2; }
 }  // namespace
 
 std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
+    std::vector<Page> pages;
+    paginate(blocks, pages);
+    return pages;
+}
+
+void PreviewLayout::paginate(const Blocks& blocks, std::vector<Page>& pages) {
     const double pw = setup_.size_pt().first;
     const double top = cm(setup_.margin_top_cm) * s_;
     const double bottom = body_bottom();
@@ -373,11 +379,16 @@ std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
     // processor counts in whole twips. Half a twip keeps rounding out of it.
     const double limit = bottom - 0.5 * s_ / MEASURE_PX_PER_PT;
 
-    std::vector<Page> pages(1);
+    // The pages' own arrays are kept (emptied) from the last layout: laying
+    // out again on every keystroke then writes into memory already in use.
+    for (Page& page : pages) page.clear();
+    size_t used = 1;
+    if (pages.empty()) pages.emplace_back();
     double y = top;
     auto at_top = [&] { return y <= top + 1; };
     auto new_page = [&] {
-        pages.emplace_back();
+        if (used == pages.size()) pages.emplace_back();
+        ++used;
         y = top;
     };
 
@@ -441,8 +452,8 @@ std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
     for (size_t bi = 0; bi < blocks.size(); ++bi) {
         const Block& block = blocks[bi];
         if (const auto* sp = std::get_if<Spacer>(&block)) {
-            if (sp->first_page_only && pages.size() > 1) continue;
-            if (pages.size() == 1 && y == top) {
+            if (sp->first_page_only && used > 1) continue;
+            if (used == 1 && y == top) {
                 Op op;
                 op.tag = OpTag::Stamp;
                 op.x = left;
@@ -485,7 +496,7 @@ std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
                     k = std::min(std::max<size_t>(fit, 1), n - i);  // taller than the page: it must go somewhere
                 }
                 for (size_t end = i + k; i < end; ++i) {
-                    emit_line(*para, pl.lines[i], lh, left, y, pages.back(), i == 0);
+                    emit_line(*para, pl.lines[i], lh, left, y, pages[used - 1], i == 0);
                     y += lh;
                 }
                 if (i < n) new_page();
@@ -497,7 +508,7 @@ std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
             keep_chain(bi);
             auto ops = std::move(columns_at(bi).first);
             columns_ahead.erase(bi);
-            Page& page = pages.back();
+            Page& page = pages[used - 1];
             for (Op& op : ops) {
                 op.y += y;
                 page.push_back(op);
@@ -505,7 +516,7 @@ std::vector<Page> PreviewLayout::paginate(const Blocks& blocks) {
             y += h;
         }
     }
-    return pages;
+    pages.resize(used);
 }
 
 }  // namespace vellumark::preview

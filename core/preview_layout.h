@@ -212,6 +212,9 @@ class PreviewLayout {
     // refer to the blocks' own text: keep `blocks` alive while the pages are used.
     std::vector<Page> paginate(const Blocks& blocks);
     std::vector<Page> paginate(Blocks&&) = delete;  // the pages would point into a temporary
+    // The same into `pages`, whose arrays are reused.
+    void paginate(const Blocks& blocks, std::vector<Page>& pages);
+    void paginate(Blocks&&, std::vector<Page>&) = delete;
 
     // Measurements made so far (cache misses), for tests and benchmarks.
     size_t measure_count() const { return measured_; }

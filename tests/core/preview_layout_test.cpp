@@ -551,10 +551,37 @@ TEST_F(PreviewLayoutTest, CachesMeasureEachTextOncePerFont) {
     paginate(doc);
     EXPECT_EQ(measurer.calls, first);  // nothing new to measure
 
-    // Text is measured at one size whatever the zoom: a new scale measures nothing.
+    // Text is measured at one size whatever the zoom: a new scale measures
+    // nothing, and every width the caches give scales with it.
+    std::vector<Page> at_one = paginate(doc);
     layout.set_page(test_setup(), 2.0);
-    paginate(doc);
+    std::vector<Page> at_two = paginate(doc);
     EXPECT_EQ(measurer.calls, first);
+    ASSERT_EQ(at_one[0].size(), at_two[0].size());
+    for (size_t i = 0; i < at_one[0].size(); ++i) EXPECT_EQ(at_two[0][i].width, 2 * at_one[0][i].width) << i;
+}
+
+TEST_F(PreviewLayoutTest, LayingOutIntoUsedPagesGivesWhatAFreshLayoutGives) {
+    Blocks long_doc{para(nine_letter_words(9 * 200)), para("tail")};
+    Blocks short_doc{Spacer{100}, para(nine_letter_words(20))};
+    std::vector<Page> pages;
+    layout.paginate(long_doc, pages);
+    ASSERT_GT(pages.size(), 2u);
+    layout.paginate(short_doc, pages);
+    const std::vector<Page> fresh = paginate(short_doc);
+    ASSERT_EQ(pages.size(), fresh.size());
+    for (size_t p = 0; p < fresh.size(); ++p) {
+        ASSERT_EQ(pages[p].size(), fresh[p].size()) << p;
+        for (size_t i = 0; i < fresh[p].size(); ++i) {
+            EXPECT_EQ(pages[p][i].tag, fresh[p][i].tag);
+            EXPECT_EQ(pages[p][i].x, fresh[p][i].x);
+            EXPECT_EQ(pages[p][i].y, fresh[p][i].y);
+            EXPECT_EQ(pages[p][i].text, fresh[p][i].text);
+        }
+    }
+    // And back to the longer document.
+    layout.paginate(long_doc, pages);
+    EXPECT_EQ(pages.size(), paginate(long_doc).size());
 }
 
 TEST_F(PreviewLayoutTest, ScaleMultipliesEveryPointValue) {
