@@ -294,8 +294,8 @@ const QFont& PreviewCanvas::qfont(int font) {
 }
 
 
-void PreviewCanvas::draw_text(QPainter& p, int font, std::string_view text, double x, double y) {
-    draw_glyphs(p, font, text, x, y);
+void PreviewCanvas::draw_text(QPainter& p, int font, std::string_view text, double x, double y, const QColor& ink) {
+    draw_glyphs(p, font, text, x, y, 0, ink);
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent* event) {
@@ -342,13 +342,11 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
         // The page's number on the desk beside it, or inside its corner when
         // the desk is too narrow.
         const std::string index = std::to_string(i + 1);
-        if (canvas_w_ - page.right() > 60) {
-            p.setPen(index_outside);
-            draw_text(p, index_font_, index, page.right() + 8, page.top() + 6);
-        } else {
-            p.setPen(index_inside);
-            draw_text(p, index_font_, index, page.right() - 6 - layout_.width(index_font_, index), page.top() + 6);
-        }
+        if (canvas_w_ - page.right() > 60)
+            draw_text(p, index_font_, index, page.right() + 8, page.top() + 6, index_outside);
+        else
+            draw_text(p, index_font_, index, page.right() - 6 - layout_.width(index_font_, index), page.top() + 6,
+                      index_inside);
     }
     flush_glyphs(p);
 }
@@ -377,24 +375,30 @@ void PreviewCanvas::paint_page(QPainter& p, int index, QPointF origin, const Ban
 }
 
 void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) {
+    static const QColor black(Qt::black);
     const double x = origin.x() + op.x;
     const double y = origin.y() + op.y;
     switch (op.tag) {
         case preview::OpTag::Stamp: {
+            static const QColor stamp(STAMP_FG);
             QRectF box(x, y, op.right - op.x, op.bottom - op.y);
-            QPen pen{QColor(STAMP_FG)};
+            QPen pen{stamp};
             pen.setWidthF(1);
             pen.setDashPattern({4, 4});
-            flush_glyphs(p);
             p.setPen(pen);
             p.drawRect(box);
-            p.setFont(qfont(stamp_font_));
-            p.drawText(box, Qt::AlignCenter, QString::fromUtf8("STAMP PAPER AREA\n(left blank – not printed)"));
-            p.setPen(Qt::black);
+            // Two lines, centred in the box.
+            const double lh = layout_.line_space(stamp_font_);
+            double ty = box.center().y() - lh;
+            for (std::string_view line : {std::string_view("STAMP PAPER AREA"),
+                                          std::string_view("(left blank \u2013 not printed)")}) {
+                draw_text(p, stamp_font_, line, box.center().x() - layout_.width(stamp_font_, line) / 2, ty, stamp);
+                ty += lh;
+            }
             return;
         }
         case preview::OpTag::Text:
-            draw_glyphs(p, op.font, op.text, x, y);
+            draw_text(p, op.font, op.text, x, y, black);
             return;
         case preview::OpTag::Seg:
             break;
@@ -402,8 +406,8 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
 
     const Run& run = *op.run;
     if (!run.field) {
-        if (!op.text.empty()) draw_glyphs(p, op.font, op.text, x, y, op.width);
-        if (underlined(op)) underline_gap(p, op, x, y);
+        if (!op.text.empty()) draw_glyphs(p, op.font, op.text, x, y, op.width, black);
+        if (underlined(op)) underline_gap(p, op, x, y, black);
         return;
     }
     static const QColor filled_bg(FILLED_BG), active_bg(ACTIVE_BG), empty_bg(EMPTY_BG),
@@ -421,11 +425,12 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
             p.fillRect(box, fill);
         }
     };
+    const QColor* ink = &black;  // the text's colour, and its underline's
     if (run.placeholder) {
         if (highlight_ || active) {
             background(active ? empty_active_bg : empty_bg, active ? &empty_border : nullptr);
-            p.setPen(empty_fg);
-            draw_glyphs(p, op.font, op.text, x, y, op.width);
+            ink = &empty_fg;
+            draw_glyphs(p, op.font, op.text, x, y, op.width, *ink);
         } else {
             // Printed, a placeholder is a blank line to fill by hand. The
             // blank is drawn within the label's own width: a line of
@@ -435,21 +440,19 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
             flush_glyphs(p);
             p.save();
             p.setClipRect(QRectF(x, y, op.width, op.line_height));
-            draw_text(p, op.font, blank, x, y);
+            draw_text(p, op.font, blank, x, y, black);
             flush_glyphs(p);
             p.restore();
         }
     } else if (run.invalid) {
         background(empty_bg, nullptr);
-        p.setPen(empty_fg);
-        draw_glyphs(p, op.font, op.text, x, y, op.width);
+        ink = &empty_fg;
+        draw_glyphs(p, op.font, op.text, x, y, op.width, *ink);
     } else if (!op.text.empty()) {
         if (highlight_ || active) background(active ? active_bg : filled_bg, active ? &filled_border : nullptr);
-        p.setPen(Qt::black);  // the border's colour is not the text's
-        draw_glyphs(p, op.font, op.text, x, y, op.width);
+        draw_glyphs(p, op.font, op.text, x, y, op.width, black);
     }
-    if (underlined(op)) underline_gap(p, op, x, y);
-    p.setPen(Qt::black);
+    if (underlined(op)) underline_gap(p, op, x, y, *ink);
 }
 
 bool PreviewCanvas::underlined(const preview::Op& op) const {
@@ -459,14 +462,14 @@ bool PreviewCanvas::underlined(const preview::Op& op) const {
 // The underline under an underlined word and the space that follows it, in the
 // colour of the text before it, placed as Qt places a glyph run's own
 // underline (so the two join without a step).
-void PreviewCanvas::underline_gap(QPainter& p, const preview::Op& op, double x, double y) {
+void PreviewCanvas::underline_gap(QPainter& p, const preview::Op& op, double x, double y, const QColor& ink) {
     const QFontMetricsF& m = measurer_.metrics(layout_.font_key(op.font));
     double baseline = y + m.ascent();
     if (const Shaped* sh = shaped(op.font, op.text); sh && !sh->parts.empty() && !sh->parts.front().natural.empty())
         baseline = y + sh->parts.front().natural.front().y();
     double offset = std::ceil(m.underlinePos()) + 0.5;
     if (m.underlinePos() <= m.descent()) offset = std::min(offset, m.descent() - 0.5);
-    QPen pen(p.pen().color());
+    QPen pen(ink);
     pen.setWidthF(m.lineWidth());
     pen.setCapStyle(Qt::FlatCap);
     p.save();
@@ -517,7 +520,8 @@ PreviewCanvas::Shaped* PreviewCanvas::shaped(int font, std::string_view text) {
     return &cache.emplace(std::string(text), std::move(sh)).first->second;
 }
 
-void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y, double width) {
+void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y, double width,
+                                const QColor& colour) {
     Shaped* sh = shaped(font, text);
     if (!sh) return;
     if (width > 0 && std::abs(sh->fitted_width - width) > 0.01) {
@@ -529,7 +533,6 @@ void PreviewCanvas::draw_glyphs(QPainter& p, int font, std::string_view text, do
             for (QPointF& pos : part.fitted) pos.setX(pos.x() * k);
         }
     }
-    const QColor colour = p.pen().color();
     GlyphQueue& q = queue_;
     for (const Shaped::Part& part : sh->parts) {
         if (!q.glyphs.empty() && (q.face != part.face || q.colour != colour)) flush_glyphs(p);
@@ -549,10 +552,10 @@ void PreviewCanvas::flush_glyphs(QPainter& p) {
     if (q.glyphs.empty()) return;
     q.run.setRawFont(q.face);
     q.run.setRawData(q.glyphs.data(), q.positions.data(), static_cast<int>(q.glyphs.size()));
-    const QPen pen = p.pen();
-    if (pen.color() != q.colour) p.setPen(q.colour);
+    // The pen is left in the text's colour: nothing else draws with it
+    // without setting its own.
+    if (p.pen().color() != q.colour) p.setPen(q.colour);
     p.drawGlyphRun(QPointF(0, 0), q.run);
-    if (pen.color() != q.colour) p.setPen(pen);
     q.glyphs.clear();
     q.positions.clear();
 }
@@ -560,7 +563,7 @@ void PreviewCanvas::flush_glyphs(QPainter& p) {
 void PreviewCanvas::draw_footer(QPainter& p, int index, QPointF origin) {
     const PageSetup& setup = *setup_;
     const Footer& f = footer_;
-    p.setPen(Qt::black);
+    static const QColor black(Qt::black);
     const double left = origin.x() + f.left;
     const double right = origin.x() + f.right;
     const int n = static_cast<int>(f.labels.size());
@@ -569,18 +572,18 @@ void PreviewCanvas::draw_footer(QPainter& p, int index, QPointF origin) {
         for (int j = 0; j < n; ++j) {
             double centre = left + label_center(j, n, right - left);
             draw_text(p, f.label_font, f.labels[static_cast<size_t>(j)], centre - label_w(j) / 2,
-                      origin.y() + f.label_y);
+                      origin.y() + f.label_y, black);
         }
     } else {
-        if (n >= 1 && !f.labels[0].empty()) draw_text(p, f.label_font, f.labels[0], left, origin.y() + f.label_y);
+        if (n >= 1 && !f.labels[0].empty()) draw_text(p, f.label_font, f.labels[0], left, origin.y() + f.label_y, black);
         if (n >= 2 && !f.labels[1].empty())
-            draw_text(p, f.label_font, f.labels[1], right - label_w(1), origin.y() + f.label_y);
+            draw_text(p, f.label_font, f.labels[1], right - label_w(1), origin.y() + f.label_y, black);
     }
     if (setup.page_numbers) {
         const std::string number =
             "Page " + std::to_string(index + 1) + " of " + std::to_string(page_count());
         const double w = layout_.width(f.number_font, number);
-        draw_text(p, f.number_font, number, (left + right - w) / 2, origin.y() + f.number_y);
+        draw_text(p, f.number_font, number, (left + right - w) / 2, origin.y() + f.number_y, black);
     }
 }
 

@@ -128,8 +128,8 @@ class PreviewCanvas : public QAbstractScrollArea {
     void draw_op(QPainter& p, const preview::Op& op, QPointF origin);
     bool underlined(const preview::Op& op) const;
     void draw_footer(QPainter& p, int index, QPointF origin);
-    // Text anchored by its top left corner, in the pen's colour.
-    void draw_text(QPainter& p, int font, std::string_view text, double x, double y);
+    // Text anchored by its top left corner.
+    void draw_text(QPainter& p, int font, std::string_view text, double x, double y, const QColor& ink);
     // A text's glyphs, shaped once per font and kept: where each glyph stands
     // as shaped, and spread or drawn together to span the width the layout
     // measured (text is measured at one fixed size, while a font is drawn at
@@ -147,12 +147,13 @@ class PreviewCanvas : public QAbstractScrollArea {
     };
     // The shaped text (null for an empty one).
     Shaped* shaped(int font, std::string_view text);
-    // Queues a text's glyphs at (x, y) in the pen's colour, spread to `width`
-    // when it is positive. Queued glyphs are drawn by flush_glyphs(): every
+    // Queues a text's glyphs at (x, y) in `colour`, spread to `width` when it
+    // is positive. Queued glyphs are drawn by flush_glyphs(): every
     // segment of a line in one face and colour becomes a single glyph run.
-    void draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y, double width = 0);
+    void draw_glyphs(QPainter& p, int font, std::string_view text, double x, double y, double width,
+                     const QColor& colour);
     void flush_glyphs(QPainter& p);
-    void underline_gap(QPainter& p, const preview::Op& op, double x, double y);
+    void underline_gap(QPainter& p, const preview::Op& op, double x, double y, const QColor& ink);
     const QFont& qfont(int font);
     void record_anchors();
     // Asks for the repaint a redraw needs (see last_update()), `before` being

@@ -23,12 +23,25 @@ int font_px(double pt, double s) {
 }
 
 void PreviewLayout::set_page(const PageSetup& setup, double s) {
+    if (setup.font != setup_.font) family_ids_.clear();
     setup_ = setup;
     s_ = s;
 }
 
 int PreviewLayout::fontkey(double pt, bool bold, bool italic, bool underline) {
-    return font_id(FontKey{setup_.font, font_px(pt, s_), bold, italic, underline});
+    return family_font(font_px(pt, s_), bold, italic, underline);
+}
+
+// The id of a font in the setup's family, found by its size and style alone
+// (no family name to copy and hash): looked up for every paragraph.
+int PreviewLayout::family_font(int px, bool bold, bool italic, bool underline) {
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(px)) << 3) | (bold ? 1u : 0u) |
+                         (italic ? 2u : 0u) | (underline ? 4u : 0u);
+    auto it = family_ids_.find(key);
+    if (it != family_ids_.end()) return it->second;
+    const int id = font_id(FontKey{setup_.font, px, bold, italic, underline});
+    family_ids_.emplace(key, id);
+    return id;
 }
 
 int PreviewLayout::font_id(FontKey key) {
@@ -64,7 +77,7 @@ double PreviewLayout::para_pt(const Para& para) const {
 }
 
 int PreviewLayout::measure_font(double pt, bool bold, bool italic, bool underline) {
-    return font_id(FontKey{setup_.font, font_px(pt, MEASURE_PX_PER_PT), bold, italic, underline});
+    return family_font(font_px(pt, MEASURE_PX_PER_PT), bold, italic, underline);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -225,6 +226,7 @@ class PreviewLayout {
     // above the bottom (see ParaLayout), in pixels.
     std::pair<double, double> line_pitch(double pt);
     int font_id(FontKey key);
+    int family_font(int px, bool bold, bool italic, bool underline);
     // The font id text of `pt` points is measured in (MEASURE_PX_PER_PT).
     int measure_font(double pt, bool bold = false, bool italic = false, bool underline = false);
 
@@ -241,6 +243,7 @@ class PreviewLayout {
 
     std::vector<FontKey> fonts_;
     std::unordered_map<FontKey, int, FontKeyHash> font_ids_;
+    std::unordered_map<uint64_t, int> family_ids_;  // the setup family's ids by size and style
     std::vector<WidthCache> widths_;      // per font id
     // Per font id: the widths of a run's pieces, in the order words() cuts
     // them, for each run text met. A document is rebuilt on every keystroke
