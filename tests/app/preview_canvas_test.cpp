@@ -425,6 +425,23 @@ QImage shown(QWidget* w) {
     return w->screen()->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
 }
 
+// The canvas inside a window away from its corner, as in the main window, at
+// 108 %, for the rental agreement.
+class PreviewCanvasLive : public testing::Test {
+   protected:
+    void SetUp() override {
+        ASSERT_NE(rental, nullptr);
+        window.resize(1366, 768);
+        canvas.setGeometry(444, 166, 920, 520);
+        window.show();
+        canvas.set_zoom(1.08);
+    }
+    const AgreementType* rental = registry().by_key("rental");
+    const PageSetup setup;
+    QWidget window;
+    PreviewCanvas canvas{&window};
+};
+
 // The live view paints several pages into one picture, scrolled anywhere, and
 // stands inside the window away from its corner, as in the main window: nothing
 // may be drawn outside the pages (only the desk, the pages' shadows and their
@@ -432,16 +449,7 @@ QImage shown(QWidget* w) {
 // underline that QPainter adds to a glyph run of an underlined font was drawn
 // offset by the canvas's place in the window: the title's underline turned up
 // beside the landlord's paragraph and ran off the page.)
-TEST(PreviewCanvasLive, DrawsNothingOutsideItsPages) {
-    const AgreementType* rental = registry().by_key("rental");
-    ASSERT_NE(rental, nullptr);
-    const PageSetup setup;
-    QWidget window;
-    window.resize(1366, 768);
-    PreviewCanvas canvas(&window);
-    canvas.setGeometry(444, 166, 920, 520);
-    window.show();
-    canvas.set_zoom(1.08);
+TEST_F(PreviewCanvasLive, DrawsNothingOutsideItsPages) {
     // As the operator meets it: a fresh form, then the sample filled in, then a click
     // into the date of the agreement, which scrolls the view up to the title.
     const Values fresh = rental->with_defaults({});
@@ -493,16 +501,7 @@ TEST(PreviewCanvasLive, DrawsNothingOutsideItsPages) {
 // A change repaints only the lines it touches, and what the screen then shows
 // is what a full repaint of the new document shows: every pixel the change
 // alters lies inside the repainted lines.
-TEST(PreviewCanvasLive, RepaintsOnlyTheLinesAChangeTouches) {
-    const AgreementType* rental = registry().by_key("rental");
-    ASSERT_NE(rental, nullptr);
-    const PageSetup setup;
-    QWidget window;
-    window.resize(1366, 768);
-    PreviewCanvas canvas(&window);
-    canvas.setGeometry(444, 166, 920, 520);
-    window.show();
-    canvas.set_zoom(1.08);
+TEST_F(PreviewCanvasLive, RepaintsOnlyTheLinesAChangeTouches) {
     Values values = rental->with_defaults(rental->sample());
     std::optional<std::string> active = "ll_name";
     auto show = [&] { canvas.set_document(rental->document(values, setup), setup, rental->footer(values), active); };
