@@ -382,11 +382,20 @@ void PreviewCanvas::draw_op(QPainter& p, const preview::Op& op, QPointF origin) 
         case preview::OpTag::Stamp: {
             static const QColor stamp(STAMP_FG);
             QRectF box(x, y, op.right - op.x, op.bottom - op.y);
-            QPen pen{stamp};
-            pen.setWidthF(1);
-            pen.setDashPattern({4, 4});
-            p.setPen(pen);
-            p.drawRect(box);
+            // A dashed frame, 4 pixels on and 4 off from each corner, drawn as
+            // small rectangles: a dashed pen starts its dashes afresh where
+            // the frame leaves the painted area, so the dashes would jump when
+            // only part of the page is repainted.
+            for (double t = 0; t < box.width(); t += 8) {
+                const double w = std::min(4.0, box.width() - t);
+                p.fillRect(QRectF(box.left() + t, box.top(), w, 1), stamp);
+                p.fillRect(QRectF(box.left() + t, box.bottom(), w, 1), stamp);
+            }
+            for (double t = 0; t < box.height(); t += 8) {
+                const double h = std::min(4.0, box.height() - t);
+                p.fillRect(QRectF(box.left(), box.top() + t, 1, h), stamp);
+                p.fillRect(QRectF(box.right(), box.top() + t, 1, h), stamp);
+            }
             // Two lines, centred in the box.
             const double lh = layout_.line_space(stamp_font_);
             double ty = box.center().y() - lh;
@@ -653,6 +662,10 @@ void PreviewCanvas::resizeEvent(QResizeEvent* event) {
     last_width_ = w;
     resize_timer_.start();
 }
+
+// The scroll position is a whole number of pixels, so the picture moved by dy
+// pixels is exactly the picture painted there.
+void PreviewCanvas::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
 
 void PreviewCanvas::wheelEvent(QWheelEvent* event) {
     event->accept();

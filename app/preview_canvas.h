@@ -97,6 +97,8 @@ class PreviewCanvas : public QAbstractScrollArea {
    protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Moves what is on screen and paints only the strip scrolled into view.
+    void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
 
    private:

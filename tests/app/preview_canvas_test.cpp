@@ -549,5 +549,41 @@ TEST_F(PreviewCanvasLive, RepaintsOnlyTheLinesAChangeTouches) {
     }
 }
 
+// Scrolling moves what is on screen and paints only the strip that comes into
+// view; the picture is the one a full repaint gives.
+TEST_F(PreviewCanvasLive, ScrollingPaintsOnlyTheStripThatComesIntoView) {
+    const Values values = rental->with_defaults(rental->sample());
+    canvas.set_document(rental->document(values, setup), setup, rental->footer(values), std::string("rent"));
+    shown(canvas.viewport());
+    // The regions of the paint events the viewport gets.
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    canvas.viewport()->installEventFilter(&painted);
+    const int view_h = canvas.viewport()->height();
+    struct Case {
+        int by;
+    };
+    for (Case c : {Case{36}, Case{-12}, Case{400}, Case{-250}, Case{view_h + 100}}) {
+        SCOPED_TRACE(c.by);
+        painted.region = QRegion();
+        canvas.verticalScrollBar()->setValue(canvas.view_top() + c.by);
+        const QImage on_screen = shown(canvas.viewport());
+        int rows = 0;
+        for (const QRect& r : painted.region) rows += r.height();
+        EXPECT_LE(rows, std::min(std::abs(c.by), view_h));
+        canvas.viewport()->update();
+        const QImage full = shown(canvas.viewport());
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) differing += on_screen.pixel(x, y) != full.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vellumark
