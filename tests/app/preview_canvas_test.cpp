@@ -425,6 +425,16 @@ QImage shown(QWidget* w) {
     return w->screen()->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
 }
 
+// Pixels that differ between two pictures of the same size (all of them when
+// the sizes differ).
+int differing_pixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 // The canvas inside a window away from its corner, as in the main window, at
 // 108 %, for the rental agreement.
 class PreviewCanvasLive : public testing::Test {
@@ -537,11 +547,7 @@ TEST_F(PreviewCanvasLive, RepaintsOnlyTheLinesAChangeTouches) {
         const QImage on_screen = shown(canvas.viewport());
         canvas.viewport()->update();
         const QImage full = shown(canvas.viewport());
-        ASSERT_EQ(on_screen.size(), full.size());
-        int differing = 0;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x) differing += on_screen.pixel(x, y) != full.pixel(x, y);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differing_pixels(on_screen, full), 0);
         int rows = 0;
         for (const QRect& r : changed) rows += r.height();
         if (c.most_rows < 0) EXPECT_EQ(changed, QRegion(canvas.viewport()->rect()));
@@ -578,11 +584,22 @@ TEST_F(PreviewCanvasLive, ScrollingPaintsOnlyTheStripThatComesIntoView) {
         EXPECT_LE(rows, std::min(std::abs(c.by), view_h));
         canvas.viewport()->update();
         const QImage full = shown(canvas.viewport());
-        int differing = 0;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x) differing += on_screen.pixel(x, y) != full.pixel(x, y);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differing_pixels(on_screen, full), 0);
     }
+
+    // A change whose repaint is still pending when the view scrolls (the
+    // window eases the view to the field being edited right after a refresh).
+    Values changed = values;
+    changed["rent"] = "16500";
+    const double rent_y = canvas.anchors().at("rent").front();
+    canvas.verticalScrollBar()->setValue(static_cast<int>(rent_y) - 100);
+    shown(canvas.viewport());
+    canvas.set_document(rental->document(changed, setup), setup, rental->footer(changed), std::string("rent"));
+    canvas.verticalScrollBar()->setValue(canvas.view_top() + 60);
+    const QImage on_screen = shown(canvas.viewport());
+    canvas.viewport()->update();
+    const QImage full = shown(canvas.viewport());
+    EXPECT_EQ(differing_pixels(on_screen, full), 0);
 }
 
 }  // namespace
