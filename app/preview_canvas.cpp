@@ -177,6 +177,11 @@ struct Hasher {
 // glyph's antialiased edge).
 constexpr double LINE_BLEED = 2;
 
+// The bottom of what an op draws: its line, or the stamp box.
+double op_bottom(const preview::Op& op) {
+    return op.tag == preview::OpTag::Stamp ? op.bottom : op.y + op.line_height;
+}
+
 }  // namespace
 
 std::vector<PreviewCanvas::LineSig> PreviewCanvas::line_signatures(const preview::Page& page,
@@ -196,7 +201,7 @@ std::vector<PreviewCanvas::LineSig> PreviewCanvas::line_signatures(const preview
             const bool is_active = field && active && *run.field == *active;
             h.add((field ? 1 : 0) | (is_active ? 2 : 0) | (run.placeholder ? 4 : 0) | (run.invalid ? 8 : 0));
         }
-        const double bottom = op.tag == preview::OpTag::Stamp ? op.bottom : op.y + op.line_height;
+        const double bottom = op_bottom(op);
         if (op.tag == preview::OpTag::Stamp) h.add(op.right);
         const long long key = std::llround(op.y * 64);
         if (lines.empty() || lines.back().key != key) lines.push_back(LineSig{key, op.y, bottom, 0});
@@ -326,7 +331,6 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
     for (const auto& [i, page] : visible) {
         p.fillRect(QRectF(page.right(), page.top() + 4, 4, page.height()), shadow);
         p.fillRect(QRectF(page.left() + 4, page.bottom(), page.width() - 4, 4), shadow);
-        // Whatever a page draws stays on that page.
         // The rows of this page the event asks for.
         Bands bands;
         for (const QRect& r : event->region()) {
@@ -334,6 +338,7 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
             const double to = std::min(page.height(), r.bottom() + 1 - page.top());
             if (from < to) bands.emplace_back(from, to);
         }
+        // Whatever a page draws stays on that page.
         p.save();
         p.setClipRect(page, Qt::IntersectClip);
         paint_page(p, i, page.topLeft(), &bands);
@@ -366,10 +371,8 @@ void PreviewCanvas::paint_page(QPainter& p, int index, QPointF origin, const Ban
     p.drawRect(QRectF(origin, QSizeF(page_w_, page_h_)));
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
-    for (const preview::Op& op : pages_[static_cast<size_t>(index)]) {
-        const double bottom = op.tag == preview::OpTag::Stamp ? op.bottom : op.y + op.line_height;
-        if (wanted(op.y, bottom)) draw_op(p, op, origin);
-    }
+    for (const preview::Op& op : pages_[static_cast<size_t>(index)])
+        if (wanted(op.y, op_bottom(op))) draw_op(p, op, origin);
     if (wanted(std::min(footer_.label_y, footer_.number_y), page_h_)) draw_footer(p, index, origin);
     flush_glyphs(p);
 }

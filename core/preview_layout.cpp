@@ -169,9 +169,7 @@ WordList PreviewLayout::words(const Para& para, double pt) {
         while (true) {
             size_t end = start;
             while (end < text.size() && text[end] != ' ' && text[end] != '\n') ++end;
-            if (end == text.size()) end = std::string_view::npos;
-            std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos
-                                                                                   : end - start);
+            std::string_view piece = text.substr(start, end - start);
             if (!first_piece && has_content()) close(false);
             size_t from = 0;
             for (size_t at; (at = next_break(piece, from)) != std::string_view::npos; from = at) {
@@ -180,7 +178,7 @@ WordList PreviewLayout::words(const Para& para, double pt) {
             }
             if (from < piece.size()) add(piece.substr(from));
             first_piece = false;
-            if (end == std::string_view::npos) break;
+            if (end == text.size()) break;
             start = end + 1;
         }
     }

@@ -165,8 +165,9 @@ struct Op {
 using Page = std::vector<Op>;
 
 // The layout engine of one preview. It owns the font-key table and the
-// measure caches, which live as long as it does and are never cleared:
-// every distinct (font, text) pair is measured once.
+// measure caches, which live as long as it does: every distinct (font, text)
+// pair is measured once (the widths kept per whole run text start afresh past
+// a few thousand texts; their words stay measured).
 class PreviewLayout {
    public:
     explicit PreviewLayout(TextMeasurer& measurer) : measurer_(measurer) {}
